@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <optional>
+
+namespace qm {
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t separator = text.find('x');
+    if (separator == std::string::npos) {
+        return false;
+    }
+    const auto parsedWidth = ParseNumber<int>(text.substr(0, separator));
+    const auto parsedHeight = ParseNumber<int>(text.substr(separator + 1));
+    if (!parsedWidth || !parsedHeight || *parsedWidth < 160 || *parsedHeight < 90) {
+        return false;
+    }
+    width = *parsedWidth;
+    height = *parsedHeight;
+    return true;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    result.engine.headless = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (index + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return std::nullopt;
+            }
+            return arguments[++index];
+        };
+        if (argument == "--help" || argument == "-h") {
+            result.showHelp = true;
+        } else if (argument == "--version") {
+            result.showVersion = true;
+        } else if (argument == "--headless") {
+            result.engine.headless = true;
+        } else if (argument == "--fullscreen") {
+            result.engine.fullscreen = true;
+        } else if (argument == "--frames") {
+            if (const auto text = value()) {
+                const auto frames = ParseNumber<long long>(*text);
+                if (!frames || *frames < 0) {
+                    result.error = "--frames needs a whole number of frames";
+                } else {
+                    result.engine.frameLimit = *frames;
+                }
+            }
+        } else if (argument == "--fixed-step") {
+            if (const auto text = value()) {
+                const auto step = ParseNumber<double>(*text);
+                if (!step || !(*step > 0.0)) {
+                    result.error = "--fixed-step needs a positive number of seconds";
+                } else {
+                    result.engine.fixedStep = *step;
+                }
+            }
+        } else if (argument == "--data-dir") {
+            if (const auto text = value()) {
+                result.engine.dataDirectory = *text;
+            }
+        } else if (argument == "--assets") {
+            if (const auto text = value()) {
+                result.engine.assetsDirectory = *text;
+            }
+        } else if (argument == "--screenshot") {
+            if (const auto text = value()) {
+                result.engine.screenshotPath = *text;
+            }
+        } else if (argument == "--window") {
+            if (const auto text = value(); text && !ParseWindowSize(*text, result.engine.windowWidth,
+                                                                     result.engine.windowHeight)) {
+                result.error = "--window needs WIDTHxHEIGHT, at least 160x90";
+            }
+        } else {
+            result.engine.arguments.push_back(argument);
+        }
+        if (!result.error.empty()) {
+            break;
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::HelpText() {
+    return "Usage: quillmere [options] [game arguments]\n"
+           "\n"
+           "Options:\n"
+           "  --help               show this text and exit\n"
+           "  --version            show the version and exit\n"
+           "  --headless           run without a window and without GL\n"
+           "  --frames N           run N frames, then exit 0\n"
+           "  --fixed-step SECONDS advance time by exactly SECONDS each frame instead of\n"
+           "                       reading the clock (headless runs then never wait)\n"
+           "  --data-dir DIR       keep saves and preferences in DIR\n"
+           "                       (default: $QUILLMERE_DATA_DIR, else the user's data folder)\n"
+           "  --assets DIR         read the authored assets from DIR\n"
+           "  --window WxH         open the window at this size (default 1280x720)\n"
+           "  --fullscreen         open the window full screen\n"
+           "  --screenshot FILE    with --frames, write the last frame as PNG\n"
+           "\n"
+           "Every other argument reaches the game, such as -aStageVerify and -bStageVerify\n"
+           "(no saves or preferences are read or written for that stage).\n";
+}
+
+}  // namespace qm

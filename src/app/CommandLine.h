@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/EngineOptions.h"
+
+namespace qm {
+
+// The executable's options; anything it does not know goes on to the game's argument list.
+struct CommandLine {
+    EngineOptions engine;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string error;  // set when an option is malformed
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string HelpText();
+};
+
+}  // namespace qm

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qm {
+
+class Engine;
+
+// Registers the game's scenes with the engine; the first one the game opens is "AStage".
+class GameScenes {
+public:
+    static void Register(Engine& engine);
+    static constexpr const char* FirstScene = "AStage";
+};
+
+}  // namespace qm

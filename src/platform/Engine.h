@@ -1,0 +1,141 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/EngineOptions.h"
+#include "platform/EngineSystem.h"
+#include "platform/FrameClock.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/SequenceScheduler.h"
+
+namespace qm {
+
+class Window;
+
+// Owns the window (or none), the clock, input, scenes, sequences, resources and preferences.
+// One frame: input → updates → sequences → late updates → draw → end-of-frame waits →
+// deferred destruction → a requested scene load.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine, for code that has no object at hand; null when there is none.
+    static Engine* Current();
+
+    // Opens the window unless headless. False with one English line when the game cannot run.
+    bool Start(std::string& failure);
+    // Runs frames until quit is requested or the frame limit is reached.
+    int Run();
+    // Exactly one frame with this unscaled delta.
+    void Step(double unscaledDelta);
+
+    bool Headless() const { return window_ == nullptr; }
+    const EngineOptions& Options() const { return options_; }
+
+    template <typename T = GameObject, typename... Args>
+    T& CreateObject(std::string name, Args&&... args) {
+        static_assert(std::is_base_of_v<GameObject, T>);
+        auto object = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+        T& result = *object;
+        AdoptRoot(std::move(object));
+        return result;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    // First active-or-not object with this name among the roots and their descendants.
+    GameObject* FindObject(std::string_view name) const;
+
+    // Services.
+    const FrameClock& Clock() const { return clock_; }
+    double UnscaledDeltaTime() const { return clock_.UnscaledDeltaTime(); }
+    double RealtimeSinceStartup() const { return clock_.RealtimeSinceStartup(); }
+    std::uint64_t FrameCount() const { return clock_.FrameCount(); }
+    Input& GetInput() { return input_; }
+    Screen& GetScreen() { return screen_; }
+    SceneManager& Scenes() { return scenes_; }
+    SequenceScheduler& Sequences() { return sequences_; }
+    Resources& GetResources() { return resources_; }
+    Preferences& Prefs() { return preferences_; }
+    const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
+    const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
+    const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
+    const std::vector<std::string>& CommandLineArguments() const { return options_.arguments; }
+    bool HasArgument(std::string_view argument) const;
+    Window* GetWindow() const { return window_.get(); }
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Opens the address in the system browser; tests may replace the opener.
+    bool OpenURL(const std::string& address);
+    void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    // The application going to the background (true) and back (false).
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused_; }
+
+    void AddSystem(EngineSystem& system);
+    void RemoveSystem(EngineSystem& system);
+
+    // Written after the current frame has been drawn (windowed only).
+    void RequestScreenshot(std::filesystem::path file);
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class SceneManager;
+
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void ScheduleFree(GameObject& object);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
+    void MoveRootLast(GameObject& object);
+    void DestroySceneObjects();
+
+    void PollPlatformEvents();
+    void UpdateBehaviours();
+    void LateUpdateBehaviours();
+    void Render();
+    void FreeDestroyed();
+    void ResolveDirectories();
+    void RefreshScreenSize();
+    void WaitForFrameLimit();
+
+    EngineOptions options_;
+    FrameClock clock_;
+    Input input_;
+    Screen screen_;
+    Resources resources_;
+    Preferences preferences_;
+    SceneManager scenes_{*this};
+    SequenceScheduler sequences_{clock_};
+    std::unique_ptr<Window> window_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<EngineSystem*> systems_;
+    bool freeScheduled_ = false;
+    std::filesystem::path dataDirectory_;
+    std::filesystem::path assetsDirectory_;
+    std::filesystem::path generatedDirectory_;
+    std::function<bool(const std::string&)> urlOpener_;
+    std::filesystem::path screenshotRequest_;
+    bool quitRequested_ = false;
+    bool applicationPaused_ = false;
+    bool sdlStarted_ = false;
+    std::uint64_t lastFrameTicks_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct EngineOptions {
+    bool headless = true;
+    // Each frame advances time by exactly this much instead of reading the clock.
+    std::optional<double> fixedStep;
+    std::optional<long long> frameLimit;
+    std::filesystem::path dataDirectory;       // empty: QUILLMERE_DATA_DIR, else SDL's pref path
+    std::filesystem::path assetsDirectory;     // empty: found beside the executable
+    std::filesystem::path generatedDirectory;  // empty: found beside the executable
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::filesystem::path screenshotPath;  // written after the last frame
+    std::vector<std::string> arguments;    // the game's command-line list
+};
+
+}  // namespace qm

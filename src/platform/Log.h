@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+enum class LogLevel { Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+// The game's only log: English messages to stderr, and to a sink while a test listens.
+class Log {
+public:
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Entries go to this list as well as stderr; nullptr stops capturing.
+    static void SetCapture(std::vector<LogEntry>* sink);
+    static void SetQuiet(bool quiet);
+};
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ResourceKind.h"
+#include "platform/Texture.h"
+
+namespace qm {
+
+// Resources by path without extension ("BStage/Pages/64"), looked up in each root in turn: the
+// authored assets first, then the build's generated pack, so a designer's file replaces a
+// placeholder of the same path. Loaded textures and texts stay cached until unloaded.
+class Resources {
+public:
+    Resources() = default;
+    explicit Resources(std::vector<std::filesystem::path> roots);
+
+    const std::vector<std::filesystem::path>& Roots() const { return roots_; }
+
+    std::optional<std::filesystem::path> Resolve(const std::string& path, ResourceKind kind) const;
+    bool Exists(const std::string& path, ResourceKind kind) const;
+
+    std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    std::shared_ptr<const std::string> LoadText(const std::string& path);
+    // Parsed JSON, or nothing with one warning naming the file when it does not parse.
+    std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
+
+    bool IsLoaded(const std::string& path) const;
+    void Unload(const std::string& path);
+    void UnloadAll();
+
+    // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot.
+    static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
+                                                const std::string& name);
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+private:
+    std::vector<std::filesystem::path> roots_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<const std::string>> texts_;
+};
+
+}  // namespace qm

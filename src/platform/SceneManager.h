@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Engine;
+
+// Scenes by name. A load requested during a frame happens at the frame's end, because the
+// request usually comes from a click inside the tree the load destroys.
+class SceneManager {
+public:
+    using Builder = std::function<void(Engine&)>;
+
+    explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+    void Register(const std::string& name, Builder builder);
+    bool IsRegistered(const std::string& name) const { return builders_.contains(name); }
+
+    // Logs "Unknown scene: NAME" and changes nothing when the name is not registered.
+    bool Load(const std::string& name);
+    // Loads at once; for the first scene and for tests.
+    bool LoadNow(const std::string& name);
+
+    const std::string& ActiveScene() const { return active_; }
+    const std::optional<std::string>& PendingLoad() const { return pending_; }
+    // Every load the game asked for, in order; tests read it.
+    const std::vector<std::string>& LoadHistory() const { return history_; }
+
+    void ApplyPendingLoad();
+
+private:
+    Engine& engine_;
+    std::map<std::string, Builder> builders_;
+    std::optional<std::string> pending_;
+    std::string active_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace qm

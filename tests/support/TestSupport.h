@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qm::test {
+
+// A fresh directory under the system's temporary folder, removed with the object.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFileText(const std::filesystem::path& file);
+void WriteFileText(const std::filesystem::path& file, const std::string& text);
+
+// Runs the game executable with these arguments; returns its exit code, output in `output`.
+int RunGame(const std::string& arguments, std::string* output = nullptr);
+
+}  // namespace qm::test
