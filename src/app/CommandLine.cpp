@@ -84,8 +84,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 result.engine.screenshotPath = *text;
             }
         } else if (argument == "--window") {
-            if (const auto text = value(); text && !ParseWindowSize(*text, result.engine.windowWidth,
-                                                                     result.engine.windowHeight)) {
+            if (const auto text = value();
+                text &&
+                !ParseWindowSize(*text, result.engine.windowWidth, result.engine.windowHeight)) {
                 result.error = "--window needs WIDTHxHEIGHT, at least 160x90";
             }
         } else {

@@ -11,7 +11,9 @@ Behaviour::~Behaviour() {
     }
 }
 
-Engine& Behaviour::GetEngine() const { return object_->GetEngine(); }
+Engine& Behaviour::GetEngine() const {
+    return object_->GetEngine();
+}
 
 void Behaviour::Attach(GameObject& object) {
     object_ = &object;
@@ -50,9 +52,13 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence) {
     return GetEngine().Sequences().Start(std::move(sequence), this);
 }
 
-void Behaviour::StopSequence(const SequenceHandle& handle) { GetEngine().Sequences().Stop(handle); }
+void Behaviour::StopSequence(const SequenceHandle& handle) {
+    GetEngine().Sequences().Stop(handle);
+}
 
-void Behaviour::StopAllSequences() { GetEngine().Sequences().StopAll(this); }
+void Behaviour::StopAllSequences() {
+    GetEngine().Sequences().StopAll(this);
+}
 
 void Behaviour::Destroy() {
     if (IsDestroyed()) {

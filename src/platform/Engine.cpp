@@ -66,7 +66,9 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 void Engine::ResolveDirectories() {
     const std::filesystem::path executable = ExecutableDirectory();
@@ -234,9 +236,9 @@ void Engine::PollPlatformEvents() {
                 const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down
                                            : event.type == SDL_MOUSEBUTTONUP ? PointerPhase::Up
                                                                              : PointerPhase::Move;
-                input_.InjectPointer({Input::MousePointerId, phase, static_cast<float>(x) * scaleX,
-                                      static_cast<float>(screen_.Height()) -
-                                          static_cast<float>(y) * scaleY});
+                input_.InjectPointer(
+                    {Input::MousePointerId, phase, static_cast<float>(x) * scaleX,
+                     static_cast<float>(screen_.Height()) - static_cast<float>(y) * scaleY});
                 break;
             }
             case SDL_FINGERDOWN:
@@ -245,10 +247,10 @@ void Engine::PollPlatformEvents() {
                 const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                            : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                         : PointerPhase::Move;
-                input_.InjectPointer({static_cast<std::int64_t>(event.tfinger.fingerId), phase,
-                                      event.tfinger.x * static_cast<float>(screen_.Width()),
-                                      (1.0f - event.tfinger.y) *
-                                          static_cast<float>(screen_.Height())});
+                input_.InjectPointer(
+                    {static_cast<std::int64_t>(event.tfinger.fingerId), phase,
+                     event.tfinger.x * static_cast<float>(screen_.Width()),
+                     (1.0f - event.tfinger.y) * static_cast<float>(screen_.Height())});
                 break;
             }
             default:
@@ -312,15 +314,22 @@ void Engine::Render() {
     window_->Present();
 }
 
-void Engine::RequestScreenshot(std::filesystem::path file) { screenshotRequest_ = std::move(file); }
-
-void Engine::Register(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
-
-void Engine::Unregister(Behaviour& behaviour) {
-    std::replace(behaviours_.begin(), behaviours_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+void Engine::RequestScreenshot(std::filesystem::path file) {
+    screenshotRequest_ = std::move(file);
 }
 
-void Engine::ScheduleFree(GameObject& /*object*/) { freeScheduled_ = true; }
+void Engine::Register(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+}
+
+void Engine::Unregister(Behaviour& behaviour) {
+    std::replace(behaviours_.begin(), behaviours_.end(), &behaviour,
+                 static_cast<Behaviour*>(nullptr));
+}
+
+void Engine::ScheduleFree(GameObject& /*object*/) {
+    freeScheduled_ = true;
+}
 
 void Engine::FreeDestroyed() {
     if (!freeScheduled_) {
@@ -329,7 +338,8 @@ void Engine::FreeDestroyed() {
     freeScheduled_ = false;
     std::function<void(GameObject&)> freeInside = [&](GameObject& node) {
         std::erase_if(node.children_, [](const auto& child) { return child->IsDestroyed(); });
-        std::erase_if(node.behaviours_, [](const auto& behaviour) { return behaviour->IsDestroyed(); });
+        std::erase_if(node.behaviours_,
+                      [](const auto& behaviour) { return behaviour->IsDestroyed(); });
         for (const auto& child : node.children_) {
             freeInside(*child);
         }
@@ -394,7 +404,9 @@ bool Engine::HasArgument(std::string_view argument) const {
            options_.arguments.end();
 }
 
-bool Engine::OpenURL(const std::string& address) { return urlOpener_ && urlOpener_(address); }
+bool Engine::OpenURL(const std::string& address) {
+    return urlOpener_ && urlOpener_(address);
+}
 
 void Engine::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
@@ -420,6 +432,8 @@ void Engine::AddSystem(EngineSystem& system) {
     }
 }
 
-void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::RemoveSystem(EngineSystem& system) {
+    std::erase(systems_, &system);
+}
 
 }  // namespace qm

@@ -6,7 +6,8 @@
 
 namespace qm {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children go first, then this object's behaviours, as a destroyed tree unwinds.

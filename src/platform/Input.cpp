@@ -15,6 +15,8 @@ void Input::BeginFrame() {
     pendingEscape_ = false;
 }
 
-bool Input::KeyWentDown(Key key) const { return key == Key::Escape && escapeDown_; }
+bool Input::KeyWentDown(Key key) const {
+    return key == Key::Escape && escapeDown_;
+}
 
 }  // namespace qm

@@ -8,9 +8,13 @@ std::vector<LogEntry>* captureSink = nullptr;
 bool quietOutput = false;
 }  // namespace
 
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
 
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (captureSink != nullptr) {
@@ -23,8 +27,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetCapture(std::vector<LogEntry>* sink) { captureSink = sink; }
+void Log::SetCapture(std::vector<LogEntry>* sink) {
+    captureSink = sink;
+}
 
-void Log::SetQuiet(bool quiet) { quietOutput = quiet; }
+void Log::SetQuiet(bool quiet) {
+    quietOutput = quiet;
+}
 
 }  // namespace qm

@@ -27,8 +27,9 @@ bool LogCapture::ContainsPrefix(LogLevel level, std::string_view prefix) const {
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [&](const LogEntry& entry) { return entry.level == level; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const LogEntry& entry) { return entry.level == level; }));
 }
 
 }  // namespace qm

@@ -43,7 +43,7 @@ bool Preferences::Flush() {
     }
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values_) {
-        document[key] = value;
+        document[key] = JsonText::FloatValue(value);
     }
     try {
         std::filesystem::create_directories(file_.parent_path());
@@ -66,6 +66,8 @@ void Preferences::SetFloat(const std::string& key, float value) {
     dirty_ = true;
 }
 
-void Preferences::DeleteKey(const std::string& key) { dirty_ = values_.erase(key) > 0 || dirty_; }
+void Preferences::DeleteKey(const std::string& key) {
+    dirty_ = values_.erase(key) > 0 || dirty_;
+}
 
 }  // namespace qm

@@ -9,6 +9,10 @@
 #include "platform/Wait.h"
 
 namespace qm {
+namespace {
+// Sums of frame deltas drift by a few ulps; a wait of 0.5 s must end on the 30th 1/60 s frame.
+constexpr double ClockTolerance = 1e-9;
+}  // namespace
 
 namespace wait {
 void Park(Sequence::CoroutineHandle waiting, SequenceWait kind, double seconds,
@@ -23,7 +27,9 @@ void Park(Sequence::CoroutineHandle waiting, SequenceWait kind, double seconds,
 }
 }  // namespace wait
 
-SequenceScheduler::~SequenceScheduler() { StopEverything(); }
+SequenceScheduler::~SequenceScheduler() {
+    StopEverything();
+}
 
 SequenceHandle SequenceScheduler::Start(Sequence sequence, Behaviour* owner) {
     if (!sequence.Valid() || sequence.Done()) {
@@ -69,7 +75,7 @@ bool SequenceScheduler::IsDue(const SequenceRun& run) const {
         case SequenceWait::NextFrame:
             return clock_.FrameCount() >= run.wakeFrame;
         case SequenceWait::Seconds:
-            return clock_.RealtimeSinceStartup() >= run.wakeTime;
+            return clock_.RealtimeSinceStartup() + ClockTolerance >= run.wakeTime;
         case SequenceWait::Until:
             return clock_.FrameCount() >= run.wakeFrame && run.predicate && run.predicate();
         case SequenceWait::None:
@@ -144,8 +150,9 @@ void SequenceScheduler::Purge() {
 }
 
 std::size_t SequenceScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        runs_.begin(), runs_.end(), [](const auto& run) { return !run->finished && !run->stopRequested; }));
+    return static_cast<std::size_t>(std::count_if(runs_.begin(), runs_.end(), [](const auto& run) {
+        return !run->finished && !run->stopRequested;
+    }));
 }
 
 }  // namespace qm

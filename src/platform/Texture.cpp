@@ -34,11 +34,14 @@ std::uint8_t Texture::AlphaAt(float u, float v) const {
     if (width_ == 0 || height_ == 0 || !(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) {
         return 0;
     }
-    const int x = std::min(width_ - 1, static_cast<int>(std::floor(u * static_cast<float>(width_))));
-    const int row =
-        std::min(height_ - 1, static_cast<int>(std::floor((1.0f - v) * static_cast<float>(height_))));
+    const int x =
+        std::min(width_ - 1, static_cast<int>(std::floor(u * static_cast<float>(width_))));
+    const int row = std::min(
+        height_ - 1, static_cast<int>(std::floor((1.0f - v) * static_cast<float>(height_))));
     return pixels_[(static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
-                    static_cast<std::size_t>(x)) * 4U + 3U];
+                    static_cast<std::size_t>(x)) *
+                       4U +
+                   3U];
 }
 
 void Texture::SetGpuReleaser(std::function<void(std::uint32_t)> releaser) {

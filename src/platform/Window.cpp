@@ -60,11 +60,17 @@ void Window::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void Window::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
 
-std::uint32_t Window::Id() const { return SDL_GetWindowID(window_); }
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(window_);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool Window::SaveScreenshot(const std::filesystem::path& file) const {
     int width = 0;
@@ -84,7 +90,8 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) const {
     for (int row = 0; row < height; ++row) {
         std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
                         static_cast<std::ptrdiff_t>(row) * surface->pitch,
-                    pixels.data() + rowBytes * static_cast<std::size_t>(height - 1 - row), rowBytes);
+                    pixels.data() + rowBytes * static_cast<std::size_t>(height - 1 - row),
+                    rowBytes);
     }
     std::error_code ignored;
     if (file.has_parent_path()) {

@@ -36,7 +36,7 @@ struct TextGeometry {
     std::vector<TextCharacterInfo> characters;
     std::vector<TextMesh> meshes;
     int lineCount = 0;
-    Vector2 preferredSize;  // the size the text needs, unwrapped width when wrapping is off
+    Vector2 preferredSize;       // the size the text needs, unwrapped width when wrapping is off
     bool glyphsPending = false;  // some glyphs are still being rasterised; lay out again later
     void Clear() {
         characters.clear();

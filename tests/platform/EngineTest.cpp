@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Handle.h"
+#include "platform/LogCapture.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+class Probe : public Behaviour {
+public:
+    explicit Probe(std::string name) : name_(std::move(name)) {}
+
+protected:
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnDisabled() override { Note("disabled"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+private:
+    void Note(const std::string& what) { Journal().push_back(name_ + " " + what); }
+    std::string name_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : engine_(Options()) { Journal().clear(); }
+
+    EngineOptions Options() {
+        EngineOptions options;
+        options.dataDirectory = directory_.Path();
+        return options;
+    }
+
+    test::TemporaryDirectory directory_;
+    Engine engine_;
+};
+
+TEST_F(EngineTest, BehaviourLifecycleFollowsTheFrameOrder) {
+    GameObject& object = engine_.CreateObject("Object");
+    object.AddBehaviour<Probe>("p");
+    engine_.Step(Frame);
+    object.SetActive(false);
+    engine_.Step(Frame);  // inactive: no calls
+    object.SetActive(true);
+    engine_.SetApplicationPaused(true);
+    engine_.SetApplicationPaused(false);
+    object.Destroy();
+    engine_.Step(Frame);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"p created", "p enabled", "p start", "p update",
+                                                   "p late", "p disabled", "p enabled", "p paused",
+                                                   "p resumed", "p disabled", "p destroyed"}));
+}
+
+TEST_F(EngineTest, DisabledBehaviourGetsNoFrameCalls) {
+    Probe& probe = engine_.CreateObject("Object").AddBehaviour<Probe>("p");
+    probe.SetEnabled(false);
+    Journal().clear();
+    engine_.Step(Frame);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(EngineTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesSeeItAtOnce) {
+    GameObject& parent = engine_.CreateObject("Parent");
+    GameObject& child = parent.AddChild("Child");
+    Handle<GameObject> handle(&child);
+    parent.Destroy();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_EQ(engine_.FindObject("Parent"), nullptr);
+    EXPECT_EQ(engine_.Roots().size(), 1U);  // still allocated until the frame ends
+    engine_.Step(Frame);
+    EXPECT_TRUE(engine_.Roots().empty());
+}
+
+// A click that rebuilds the tree holding the button: the pattern every screen uses.
+class Rebuilder : public Behaviour {
+public:
+    void Rebuild() {
+        if (root_ != nullptr) {
+            root_->Destroy();
+        }
+        root_ = &GetEngine().CreateObject("Screen");
+        button_ = &root_->AddChild("Button");
+    }
+    void ClickButton() {
+        GameObject* pressed = button_;
+        Rebuild();  // destroys the pressed button while its click is running
+        EXPECT_TRUE(pressed->IsDestroyed());
+        EXPECT_EQ(pressed->Name(), "Button");  // still readable until the frame ends
+    }
+
+protected:
+    void Update() override { ClickButton(); }
+
+private:
+    GameObject* root_ = nullptr;
+    GameObject* button_ = nullptr;
+};
+
+TEST_F(EngineTest, DestroyingTheTreeOfARunningClickIsSafe) {
+    Rebuilder& rebuilder = engine_.CreateObject("Controller").AddBehaviour<Rebuilder>();
+    rebuilder.Rebuild();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine_.Step(Frame);
+    }
+    EXPECT_EQ(engine_.Roots().size(), 2U);
+}
+
+TEST_F(EngineTest, FindByPathFollowsChildNames) {
+    GameObject& root = engine_.CreateObject("Canvas");
+    GameObject& frame = root.AddChild("Current Frame");
+    GameObject& button = frame.AddChild("NewGame");
+    EXPECT_EQ(root.FindPath("Current Frame/NewGame"), &button);
+    EXPECT_EQ(root.FindPath("Current Frame/Missing"), nullptr);
+    EXPECT_EQ(root.FindDescendant("NewGame"), &button);
+    EXPECT_EQ(button.Path(), "Canvas/Current Frame/NewGame");
+}
+
+TEST_F(EngineTest, SiblingOrderAndReparenting) {
+    GameObject& root = engine_.CreateObject("Root");
+    GameObject& first = root.AddChild("First");
+    GameObject& second = root.AddChild("Second");
+    first.SetAsLastSibling();
+    EXPECT_EQ(&root.Child(0), &second);
+    EXPECT_EQ(first.SiblingIndex(), 1);
+    GameObject& other = engine_.CreateObject("Other");
+    second.SetParent(&other);
+    EXPECT_EQ(second.Parent(), &other);
+    EXPECT_EQ(root.ChildCount(), 1U);
+    second.SetParent(nullptr);
+    EXPECT_EQ(engine_.Roots().back().get(), &second);
+}
+
+TEST_F(EngineTest, SceneLoadKeepsSurvivorsAndDestroysTheRest) {
+    engine_.Scenes().Register("First", [](Engine& engine) { engine.CreateObject("First Object"); });
+    engine_.Scenes().Register("Second",
+                              [](Engine& engine) { engine.CreateObject("Second Object"); });
+    ASSERT_TRUE(engine_.Scenes().LoadNow("First"));
+    GameObject& music = engine_.CreateObject("Music Host");
+    music.KeepAcrossSceneLoads();
+    music.AddChild("Voice");
+
+    EXPECT_TRUE(engine_.Scenes().Load("Second"));
+    EXPECT_NE(engine_.FindObject("First Object"), nullptr);  // loads at the frame's end
+    engine_.Step(Frame);
+    EXPECT_EQ(engine_.FindObject("First Object"), nullptr);
+    EXPECT_NE(engine_.FindObject("Second Object"), nullptr);
+    EXPECT_NE(engine_.FindObject("Voice"), nullptr);
+    EXPECT_EQ(engine_.Scenes().ActiveScene(), "Second");
+}
+
+TEST_F(EngineTest, UnknownSceneLogsAndChangesNothing) {
+    LogCapture log;
+    engine_.Scenes().Register("AStage", [](Engine& engine) { engine.CreateObject("Room"); });
+    engine_.Scenes().LoadNow("AStage");
+    EXPECT_FALSE(engine_.Scenes().Load("BStage"));
+    engine_.Step(Frame);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown scene: BStage"));
+    EXPECT_NE(engine_.FindObject("Room"), nullptr);
+    EXPECT_EQ(engine_.Scenes().ActiveScene(), "AStage");
+}
+
+TEST_F(EngineTest, EscapeIsSeenForExactlyOneFrame) {
+    engine_.GetInput().InjectKeyDown(Key::Escape);
+    engine_.Step(Frame);
+    EXPECT_TRUE(engine_.GetInput().KeyWentDown(Key::Escape));
+    engine_.Step(Frame);
+    EXPECT_FALSE(engine_.GetInput().KeyWentDown(Key::Escape));
+}
+
+TEST_F(EngineTest, ClockAdvancesByTheGivenDeltas) {
+    engine_.Step(0.25);
+    engine_.Step(-1.0);  // a negative delta counts as none
+    engine_.Step(0.5);
+    EXPECT_DOUBLE_EQ(engine_.UnscaledDeltaTime(), 0.5);
+    EXPECT_DOUBLE_EQ(engine_.RealtimeSinceStartup(), 0.75);
+    EXPECT_EQ(engine_.FrameCount(), 3U);
+}
+
+TEST_F(EngineTest, UrlOpenerReceivesTheAddress) {
+    std::vector<std::string> opened;
+    engine_.SetUrlOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    EXPECT_TRUE(engine_.OpenURL("https://example.org/"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
+}
+
+}  // namespace
+}  // namespace qm
