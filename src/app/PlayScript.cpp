@@ -1,0 +1,123 @@
+#include "app/PlayScript.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace qm {
+namespace {
+
+struct Arity {
+    std::size_t minimum;
+    std::size_t maximum;
+};
+
+const std::map<std::string, Arity>& Commands() {
+    static const std::map<std::string, Arity> commands = {
+        {"click", {1, 1}},       {"click-until-gone", {1, 2}},
+        {"wait-for", {1, 2}},    {"drag", {3, 5}},
+        {"click-if", {1, 1}},    {"wait", {1, 1}},
+        {"frames", {1, 1}},      {"key", {1, 1}},
+        {"pause", {0, 0}},       {"resume", {0, 0}},
+        {"expect", {1, 1}},      {"expect-not", {1, 1}},
+        {"expect-text", {2, 2}}, {"screenshot", {1, 1}},
+        {"quit", {0, 0}},
+    };
+    return commands;
+}
+
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (line[index] == '"') {
+            quoted = !quoted;
+        } else if (line[index] == '#' && !quoted) {
+            return line.substr(0, index);
+        }
+    }
+    return line;
+}
+
+std::string CheckShape(const PlayScriptLine& line) {
+    const auto found = Commands().find(line.command);
+    if (found == Commands().end()) {
+        return "unknown command '" + line.command + "'";
+    }
+    const std::size_t count = line.arguments.size();
+    if (count < found->second.minimum || count > found->second.maximum) {
+        return "wrong number of arguments for '" + line.command + "'";
+    }
+    if (line.command == "drag" && count != 3 && !(count == 5 && line.arguments[3] == "in")) {
+        return "drag takes PATH X Y [in OTHER]";
+    }
+    if (line.command == "key" && line.arguments[0] != "escape") {
+        return "only 'key escape' is known";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool PlayScript::Tokenize(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    std::string word;
+    bool quoted = false;
+    bool inWord = false;
+    for (const char character : line) {
+        if (character == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (character == ' ' || character == '\t' || character == '\r')) {
+            if (inWord) {
+                words.push_back(word);
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            word += character;
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.push_back(word);
+    }
+    return !quoted;
+}
+
+std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
+    PlayScript script;
+    std::istringstream stream(text);
+    std::string raw;
+    int number = 0;
+    std::vector<std::string> words;
+    while (std::getline(stream, raw)) {
+        ++number;
+        if (!Tokenize(StripComment(raw), words)) {
+            error = "line " + std::to_string(number) + ": " + raw + ": unterminated quote";
+            return std::nullopt;
+        }
+        if (words.empty()) {
+            continue;
+        }
+        PlayScriptLine line{number, raw, words.front(), {words.begin() + 1, words.end()}};
+        if (const std::string problem = CheckShape(line); !problem.empty()) {
+            error = "line " + std::to_string(number) + ": " + raw + ": " + problem;
+            return std::nullopt;
+        }
+        script.lines_.push_back(std::move(line));
+    }
+    return script;
+}
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = "cannot read play script " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    return Parse(text.str(), error);
+}
+
+}  // namespace qm
