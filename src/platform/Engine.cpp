@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Window.h"
+#include "platform/audio/AudioEngine.h"
 
 namespace qm {
 namespace {
@@ -47,6 +48,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
     preferences_ = Preferences(dataDirectory_ / "preferences.json");
     preferences_.Load();
+    audio_ = std::make_unique<AudioEngine>(resources_, assetsDirectory_ / "Audio" / "bank.json");
     urlOpener_ = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
 }
@@ -57,6 +59,7 @@ Engine::~Engine() {
         root->Destroy();
     }
     roots_.clear();
+    audio_.reset();
     window_.reset();
     if (sdlStarted_) {
         SDL_Quit();
@@ -121,6 +124,7 @@ bool Engine::Start(std::string& failure) {
         }
         RefreshScreenSize();
     }
+    audio_->Start();
     lastFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -172,6 +176,7 @@ void Engine::WaitForFrameLimit() {
 void Engine::Step(double unscaledDelta) {
     currentEngine = this;
     clock_.BeginFrame(unscaledDelta);
+    audio_->Advance(unscaledDelta);
     PollPlatformEvents();
     input_.BeginFrame();
     for (std::size_t index = 0; index < systems_.size(); ++index) {

@@ -20,6 +20,7 @@
 
 namespace qm {
 
+class AudioEngine;
 class Window;
 
 // Owns the window (or none), the clock, input, scenes, sequences, resources and preferences.
@@ -68,6 +69,8 @@ public:
     SequenceScheduler& Sequences() { return sequences_; }
     Resources& GetResources() { return resources_; }
     Preferences& Prefs() { return preferences_; }
+    // The event audio engine; its device opens in Start(), silent when none can.
+    AudioEngine& Audio() { return *audio_; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
     const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
@@ -122,6 +125,7 @@ private:
     Preferences preferences_;
     SceneManager scenes_{*this};
     SequenceScheduler sequences_{clock_};
+    std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;

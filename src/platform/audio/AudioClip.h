@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace qm {
+
+// One decoded sound, converted to the open device's format. Needs an open audio device.
+class AudioClip {
+public:
+    // Nullptr with the reason in `problem` when the file cannot be decoded.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& problem);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    Mix_Chunk* Chunk() const { return chunk_; }
+
+private:
+    explicit AudioClip(Mix_Chunk* chunk) : chunk_(chunk) {}
+
+    Mix_Chunk* chunk_;
+};
+
+}  // namespace qm
