@@ -1,0 +1,17 @@
+#include "platform/video/FfmpegError.h"
+
+#include <array>
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace qm {
+
+std::string FfmpegErrorText(int error) {
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
+    av_strerror(error, text.data(), text.size());
+    return text.data();
+}
+
+}  // namespace qm

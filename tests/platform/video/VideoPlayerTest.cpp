@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/LogCapture.h"
+#include "platform/Resources.h"
+#include "platform/Texture.h"
+#include "platform/audio/StreamingAudioSource.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/video/VideoSource.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+constexpr Rgba Blue{51, 102, 204, 255};  // the 0x3366CC of the clips below
+constexpr Rgba Red{255, 0, 0, 255};
+constexpr Rgba PureBlue{0, 0, 255, 255};
+constexpr Rgba Black{0, 0, 0, 255};
+constexpr int ColourTolerance = 8;
+
+// Tiny clips made once with the ffmpeg command line: 64x36 at 10 fps, one second long.
+class Clips {
+public:
+    Clips() {
+        const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=1 ";
+        const std::string sine = "-f lavfi -i sine=f=440:r=44100:d=1 ";
+        const std::string h264 = "-c:v libx264 -pix_fmt yuv420p ";
+        Make("sound.mp4", blue + sine + h264 + "-c:a aac");
+        Make("silent.mp4", blue + h264 + "-an");
+        Make("two-tracks.mp4", blue + sine + "-map 0 -map 1 -map 1 " + h264 + "-c:a aac");
+        Make("red-then-blue.mp4",
+             "-f lavfi -i \"color=c=red:s=64x36:r=10:d=0.5[a];"
+             "color=c=blue:s=64x36:r=10:d=0.5[b];[a][b]concat=n=2:v=1:a=0[out0]\" " +
+                 h264);
+        Make("sound-only.mp4", sine + "-c:a aac");
+        test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
+    }
+
+    std::filesystem::path Path(const std::string& name) const { return directory_.Path() / name; }
+
+private:
+    void Make(const std::string& name, const std::string& arguments) {
+        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + arguments + " \"" +
+                                    Path(name).string() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    test::TemporaryDirectory directory_;
+};
+
+// Stands for a stream that never arrives: opening waits until the player stops.
+class NeverReadySource final : public VideoSource {
+public:
+    explicit NeverReadySource(std::shared_ptr<std::atomic<bool>> stopSeen)
+        : stopSeen_(std::move(stopSeen)) {}
+
+    bool Open(std::stop_token stop, std::string& failure) override {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait(lock, stop, [] { return false; });
+        *stopSeen_ = true;
+        failure = "stopped";
+        return false;
+    }
+    std::size_t Read(std::span<std::uint8_t> /*buffer*/) override { return 0; }
+    bool Seek(std::uint64_t /*position*/) override { return false; }
+    std::uint64_t Size() const override { return 0; }
+    std::string Name() const override { return "a stream that never arrives"; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> stopSeen_;
+};
+
+Rgba PixelAt(const Texture& texture, int x, int y) {
+    const std::size_t offset = (static_cast<std::size_t>(y) * texture.Width() + x) * 4U;
+    const auto& pixels = texture.Pixels();
+    return {pixels[offset], pixels[offset + 1], pixels[offset + 2], pixels[offset + 3]};
+}
+
+void ExpectColour(const Texture& texture, int x, int y, const Rgba& expected) {
+    const Rgba actual = PixelAt(texture, x, y);
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+        EXPECT_NEAR(actual[channel], expected[channel], ColourTolerance)
+            << "channel " << channel << " at " << x << "," << y;
+    }
+}
+
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { clips_ = std::make_unique<Clips>(); }
+    static void TearDownTestSuite() { clips_.reset(); }
+
+    // A player that counts its end and error events.
+    std::unique_ptr<VideoPlayer> Open(const std::string& clip) {
+        auto player = std::make_unique<VideoPlayer>(clips_->Path(clip));
+        player->OnEnd([this] { ++ends_; });
+        player->OnError([this](const std::string& message) { errors_.push_back(message); });
+        return player;
+    }
+
+    // Frames of `delta` until `done` holds, at most `limit` of them; the short sleep gives
+    // the decoding thread time, as real frames would.
+    static bool RunUntil(VideoPlayer& player, double delta, const std::function<bool()>& done,
+                         int limit = 2000) {
+        for (int frame = 0; frame < limit && !done(); ++frame) {
+            player.Update(delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    static void RunFrames(VideoPlayer& player, double delta, int count) {
+        RunUntil(
+            player, delta, [] { return false; }, count);
+    }
+
+    bool RunToEnd(VideoPlayer& player) {
+        return RunUntil(player, 0.05, [this] { return ends_ > 0 || !errors_.empty(); });
+    }
+
+    static std::unique_ptr<Clips> clips_;
+    int ends_ = 0;
+    std::vector<std::string> errors_;
+};
+
+std::unique_ptr<Clips> VideoPlayerTest::clips_;
+
+TEST_F(VideoPlayerTest, PreparesWithoutPlayingAndReportsTheClip) {
+    struct Case {
+        const char* clip;
+        int audioTracks;
+    };
+    for (const Case& item :
+         {Case{"sound.mp4", 1}, Case{"silent.mp4", 0}, Case{"two-tracks.mp4", 2}}) {
+        SCOPED_TRACE(item.clip);
+        auto player = Open(item.clip);
+        EXPECT_EQ(player->Width(), 0);
+        player->Prepare();
+        ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->IsPrepared(); }));
+        EXPECT_EQ(player->Width(), 64);
+        EXPECT_EQ(player->Height(), 36);
+        EXPECT_EQ(player->AudioTrackCount(), item.audioTracks);
+        EXPECT_FALSE(player->IsPlaying());
+        EXPECT_EQ(player->Time(), 0.0);
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(VideoPlayerTest, TheBuildsEndingClipResolvesAndPrepares) {
+    const Resources resources({QUILLMERE_DEFAULT_GENERATED_DIR});
+    const auto file = resources.Resolve("BStage/Ending", ResourceKind::Video);
+    ASSERT_TRUE(file.has_value());
+    VideoPlayer player(*file);
+    player.Prepare();
+    ASSERT_TRUE(RunUntil(player, 0.0, [&] { return player.IsPrepared(); }));
+    EXPECT_EQ(player.Width(), 1280);
+    EXPECT_EQ(player.Height(), 720);
+    EXPECT_EQ(player.AudioTrackCount(), 1);
+}
+
+TEST_F(VideoPlayerTest, PlaysToItsEndOnceWithOrWithoutSound) {
+    for (const char* clip : {"sound.mp4", "silent.mp4"}) {
+        SCOPED_TRACE(clip);
+        ends_ = 0;
+        auto player = Open(clip);
+        player->Play();
+        EXPECT_TRUE(player->IsPlaying());
+        ASSERT_TRUE(RunToEnd(*player));
+        EXPECT_NEAR(player->Time(), 1.0, 0.051);
+        EXPECT_FALSE(player->IsPlaying());
+        RunFrames(*player, 0.05, 10);
+        EXPECT_EQ(ends_, 1);
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(VideoPlayerTest, DrawsThePictureFittedInsideTheTarget) {
+    struct Case {
+        int width;
+        int height;
+        int barX;  // a pixel in a black bar, or -1 when the picture fills the target
+        int barY;
+    };
+    for (const Case& item : {Case{64, 36, -1, -1}, Case{128, 36, 4, 18}, Case{64, 72, 32, 4}}) {
+        SCOPED_TRACE(std::to_string(item.width) + "x" + std::to_string(item.height));
+        auto player = Open("silent.mp4");
+        auto target = std::make_shared<Texture>(item.width, item.height,
+                                                std::vector<std::uint8_t>{}, "frame");
+        player->SetTargetTexture(target);
+        EXPECT_TRUE(target->IsRenderTarget());
+        player->Play();
+        ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->Time() >= 0.5; }));
+        ExpectColour(*target, item.width / 2, item.height / 2, Blue);
+        if (item.barX >= 0) {
+            ExpectColour(*target, item.barX, item.barY, Black);
+        }
+    }
+}
+
+TEST_F(VideoPlayerTest, SoundTrackReachesTheOutputAt48kStereoCutToTheClip) {
+    // The clip's sound is 44.1 kHz mono with the encoder's priming and padding around it.
+    auto output =
+        std::make_shared<StreamingAudioSource>(VideoPlayer::SoundRate, VideoPlayer::SoundChannels);
+    auto player = Open("sound.mp4");
+    player->SetAudioOutput(output);
+    player->Play();
+    EXPECT_TRUE(output->IsPlaying());
+    ASSERT_TRUE(RunToEnd(*player));
+    const auto pushed = static_cast<double>(output->PlayedFrames() + output->QueuedFrames());
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * 1.0, VideoPlayer::SoundRate * 0.005);
+}
+
+TEST_F(VideoPlayerTest, PauseStopsTheClockAndResumeContinuesFromThere) {
+    auto output =
+        std::make_shared<StreamingAudioSource>(VideoPlayer::SoundRate, VideoPlayer::SoundChannels);
+    auto player = Open("red-then-blue.mp4");
+    auto target = std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{});
+    player->SetTargetTexture(target);
+    player->SetAudioOutput(output);
+    player->Play();
+    ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->Time() >= 0.3; }));
+    ExpectColour(*target, 32, 18, Red);
+
+    player->Pause();
+    const double pausedAt = player->Time();
+    RunFrames(*player, 1.0, 5);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(output->IsPlaying());
+    EXPECT_EQ(player->Time(), pausedAt);
+    ExpectColour(*target, 32, 18, Red);
+
+    player->Play();
+    ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->Time() >= 0.7; }));
+    EXPECT_LT(player->Time(), 0.8);
+    ExpectColour(*target, 32, 18, PureBlue);
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST_F(VideoPlayerTest, BadInputEndsInOneErrorEvent) {
+    struct Case {
+        const char* clip;
+        const char* reason;
+    };
+    for (const Case& item :
+         {Case{"missing.mp4", "No such file"}, Case{"corrupt.mp4", "Invalid data"},
+          Case{"sound-only.mp4", "has no picture track"}}) {
+        SCOPED_TRACE(item.clip);
+        errors_.clear();
+        auto player = Open(item.clip);
+        player->Play();
+        ASSERT_TRUE(RunUntil(*player, 0.05, [this] { return !errors_.empty(); }));
+        RunFrames(*player, 0.05, 5);
+        ASSERT_EQ(errors_.size(), 1U);
+        EXPECT_NE(errors_.front().find(item.reason), std::string::npos) << errors_.front();
+        EXPECT_FALSE(player->IsPrepared());
+        EXPECT_FALSE(player->IsPlaying());
+    }
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST_F(VideoPlayerTest, AnErrorNobodyHandlesGoesToTheLog) {
+    const LogCapture log;
+    VideoPlayer player(clips_->Path("corrupt.mp4"));
+    player.Prepare();
+    ASSERT_TRUE(RunUntil(player, 0.05, [&] { return log.Count(LogLevel::Error) > 0; }));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Video playback failed: Could not read video"));
+}
+
+TEST_F(VideoPlayerTest, SourceThatNeverOpensStaysUnpreparedAndStopsCleanly) {
+    auto stopSeen = std::make_shared<std::atomic<bool>>(false);
+    VideoPlayer player(std::make_unique<NeverReadySource>(stopSeen));
+    player.OnError([this](const std::string& message) { errors_.push_back(message); });
+    player.Play();
+    RunFrames(player, 1.0 / 60.0, 60);
+    EXPECT_FALSE(player.IsPrepared());
+    EXPECT_EQ(player.Time(), 0.0);
+
+    player.Stop();
+    EXPECT_TRUE(*stopSeen);
+    EXPECT_FALSE(player.IsPlaying());
+    player.Update(1.0 / 60.0);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(VideoPlayerTest, StopRewindsAndThePlayerPlaysAgainFromTheStart) {
+    auto player = Open("sound.mp4");
+    player->SetAudioOutput(
+        std::make_shared<StreamingAudioSource>(VideoPlayer::SoundRate, VideoPlayer::SoundChannels));
+    player->Play();
+    ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->Time() >= 0.4; }));
+    player->Stop();
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_EQ(player->Time(), 0.0);
+
+    player->Play();
+    ASSERT_TRUE(RunToEnd(*player));
+    EXPECT_EQ(ends_, 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayOrMidPrepareJoinsItsThread) {
+    // The decoder is blocked on a full queue here; destruction must still return.
+    for (const double playFor : {0.0, 0.3}) {
+        auto player = Open("sound.mp4");
+        player->SetTargetTexture(std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{}));
+        player->Play();
+        RunUntil(*player, 0.05, [&] { return player->Time() >= playFor; });
+        player.reset();
+    }
+    EXPECT_EQ(ends_, 0);
+}
+
+}  // namespace
+}  // namespace qm
