@@ -2,6 +2,7 @@
 
 namespace qm {
 
+// Row by row, top to bottom, each row left to right; layout relies on this order.
 enum class TextAlignment {
     TopLeft,
     Top,

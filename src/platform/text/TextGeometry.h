@@ -14,15 +14,20 @@ namespace qm {
 // One letter of a laid-out text.
 struct TextCharacterInfo {
     char32_t character = 0;
-    bool isVisible = false;  // has a quad (spaces and line breaks do not)
-    int index = 0;           // position in the text, in UTF-16 code units
-    int materialIndex = 0;   // which sub-mesh holds its quad
-    int vertexIndex = 0;     // first of its four vertices in that sub-mesh
+    // Has a quad: not white space, not on a truncated line, not beyond the maximum number of
+    // visible characters, and its glyph is in the atlas already.
+    bool isVisible = false;
+    int index = 0;          // position in the text, in UTF-16 code units
+    int materialIndex = 0;  // which sub-mesh holds its quad
+    int vertexIndex = -1;   // first of its four vertices in that sub-mesh; -1 without a quad
     int lineNumber = 0;
 };
 
-// One sub-mesh: the quads drawn with one atlas. Four vertices per letter, in the order
-// bottom-left, top-left, top-right, bottom-right; two triangles (0,1,2) and (2,3,0) each.
+// One sub-mesh: the quads drawn with one atlas page (sub-mesh i is page i, so some may be
+// empty). Four vertices per letter, in the order bottom-left, top-left, top-right,
+// bottom-right; two triangles (0,1,2) and (2,3,0) each. The atlas holds the signed distance
+// in alpha (RGB white): 128 is the outline, larger is inside, and 0..255 spans
+// -sdfSpread..+sdfSpread atlas pixels. Uvs count v from the bottom, as Texture::AlphaAt does.
 struct TextMesh {
     std::shared_ptr<Texture> atlas;
     float sdfSpread = 0.0f;  // in atlas pixels, for the SDF shader's edge width
@@ -35,6 +40,7 @@ struct TextMesh {
 struct TextGeometry {
     std::vector<TextCharacterInfo> characters;
     std::vector<TextMesh> meshes;
+    Rect rect;  // the element's rectangle the text was laid out in, in local units
     int lineCount = 0;
     Vector2 preferredSize;       // the size the text needs, unwrapped width when wrapping is off
     bool glyphsPending = false;  // some glyphs are still being rasterised; lay out again later
@@ -45,6 +51,7 @@ struct TextGeometry {
             mesh.colors.clear();
             mesh.uvs.clear();
         }
+        rect = {};
         lineCount = 0;
         preferredSize = {};
         glyphsPending = false;

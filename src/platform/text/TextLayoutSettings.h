@@ -13,7 +13,7 @@ namespace qm {
 struct TextLayoutSettings {
     std::string text;  // UTF-8
     float fontSize = 36.0f;
-    bool bold = false;
+    bool bold = false;  // the faces' heavier weight, or thickened outlines where none exists
     Color32 color;
     TextAlignment alignment = TextAlignment::TopLeft;
     bool wordWrapping = true;
@@ -24,6 +24,8 @@ struct TextLayoutSettings {
     float marginTop = 0.0f;
     float marginRight = 0.0f;
     float marginBottom = 0.0f;
+    // Quads always cover the glyph's whole distance field, so this changes nothing; designers
+    // set it out of habit.
     bool extraPadding = false;
     // In UTF-16 code units, as narration offsets count.
     int maxVisibleCharacters = std::numeric_limits<int>::max();

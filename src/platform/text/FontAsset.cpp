@@ -1,0 +1,142 @@
+#include "platform/text/FontAsset.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/Log.h"
+#include "platform/text/FontResolver.h"
+
+namespace qm {
+namespace {
+
+struct Cache {
+    std::map<std::string, std::shared_ptr<FontAsset>> assets;  // by resolved JSON file
+    std::set<std::string> warnedMissing;                       // by resource path
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& page) {
+    const std::optional<std::filesystem::path> file =
+        resources.Resolve(page.path, ResourceKind::Texture);
+    if (!file) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = Resources::DecodeImage(*file, page.path);
+    if (!texture || texture->Width() != page.width || texture->Height() != page.height) {
+        return nullptr;
+    }
+    GlyphAtlas::GreyToAlpha(*texture);
+    return texture;
+}
+
+// Faces are found again when the baking machine's files are not here.
+void FindFaces(std::vector<BakedFace>& faces) {
+    for (BakedFace& face : faces) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(face.regular.path, error)) {
+            continue;
+        }
+        if (std::optional<ResolvedFace> resolved = FontResolver::Resolve(face.descriptor)) {
+            face.regular = resolved->regular;
+            face.bold = resolved->bold;
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<FontAsset> FontAsset::Get(Resources& resources, const FontDescriptor& descriptor) {
+    Cache& cache = TheCache();
+    const std::optional<std::filesystem::path> file =
+        resources.Resolve(descriptor.asset, ResourceKind::Json);
+    if (!file) {
+        if (cache.warnedMissing.insert(descriptor.asset).second) {
+            Log::Warning("Font asset \"" + descriptor.asset + "\" is missing.");
+        }
+        return nullptr;
+    }
+    const std::string key = file->string();
+    if (const auto cached = cache.assets.find(key); cached != cache.assets.end()) {
+        return cached->second;
+    }
+    std::shared_ptr<FontAsset> asset = Load(resources, descriptor.asset);
+    if (asset) {
+        cache.assets[key] = asset;
+    }
+    return asset;
+}
+
+void FontAsset::ClearCache() {
+    TheCache() = Cache{};
+}
+
+std::shared_ptr<FontAsset> FontAsset::Load(Resources& resources, const std::string& path) {
+    const std::optional<nlohmann::ordered_json> json = resources.LoadJson(path);
+    resources.Unload(path);
+    std::string problem = "it is not JSON";
+    std::optional<FontAssetInfo> info =
+        json ? FontAssetInfo::FromJson(*json, problem) : std::nullopt;
+    if (!info) {
+        Log::Error("Font asset \"" + path + "\" is corrupt: " + problem + ".");
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const AtlasPageInfo& page : info->pages) {
+        pages.push_back(LoadPage(resources, page));
+        if (!pages.back()) {
+            Log::Error("Font asset \"" + path + "\" is corrupt: its atlas page \"" + page.path +
+                       "\" is missing or has the wrong size.");
+            return nullptr;
+        }
+    }
+    FindFaces(info->faces);
+    return std::make_shared<FontAsset>(std::move(*info), std::move(pages));
+}
+
+FontAsset::FontAsset(FontAssetInfo info, std::vector<std::shared_ptr<Texture>> pages)
+    : path_(info.asset),
+      baseSize_(info.baseSize),
+      spread_(info.spread),
+      faces_(info.faces),
+      atlas_(std::move(pages), info.glyphs, info.asset) {}
+
+const GlyphPlace* FontAsset::Glyph(int slot, std::uint32_t glyph) {
+    const std::uint64_t key = GlyphAtlas::Key(slot, glyph);
+    const std::optional<GlyphPlace>* found = atlas_.Find(key);
+    if (found == nullptr) {
+        Request(key, slot, glyph);
+        return nullptr;
+    }
+    return found->has_value() ? &found->value() : nullptr;
+}
+
+void FontAsset::Request(std::uint64_t key, int slot, std::uint32_t glyph) {
+    if (!worker_) {
+        worker_ = std::make_unique<GlyphWorker>(baseSize_, spread_);
+    }
+    atlas_.MarkPending(key);
+    worker_->Request({key, faces_.SlotFile(slot), glyph});
+    ++pendingGlyphs_;
+}
+
+void FontAsset::AcceptFinishedGlyphs() {
+    if (pendingGlyphs_ == 0) {
+        return;
+    }
+    worker_->TakeFinished(finished_);
+    for (const RasterizedGlyph& glyph : finished_) {
+        if (glyph.sdf.failed) {
+            Log::Warning("Could not rasterise glyph " + std::to_string(glyph.key & 0xffffffffU) +
+                         " of font asset \"" + path_ + "\"; it stays blank.");
+        }
+    }
+    atlas_.Add(finished_);
+    pendingGlyphs_ -= static_cast<int>(finished_.size());
+}
+
+}  // namespace qm

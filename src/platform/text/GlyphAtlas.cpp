@@ -1,0 +1,91 @@
+#include "platform/text/GlyphAtlas.h"
+
+#include <cstring>
+
+namespace qm {
+namespace {
+
+constexpr AtlasSize RuntimePageSize{1024, 1024};
+constexpr int GlyphPadding = 2;
+
+std::shared_ptr<Texture> BlankPage(AtlasSize size, const std::string& name) {
+    std::vector<std::uint8_t> pixels(
+        static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4U, 255);
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        pixels[alpha] = 0;
+    }
+    return std::make_shared<Texture>(size.width, size.height, std::move(pixels), name);
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(std::vector<std::shared_ptr<Texture>> bakedPages,
+                       const std::vector<BakedGlyph>& glyphs, std::string name)
+    : pages_(std::move(bakedPages)),
+      bakedPageCount_(static_cast<int>(pages_.size())),
+      name_(std::move(name)),
+      runtimePacker_(RuntimePageSize, GlyphPadding) {
+    for (const BakedGlyph& glyph : glyphs) {
+        glyphs_[Key(glyph.slot, glyph.glyph)] = glyph.place;
+    }
+}
+
+const std::optional<GlyphPlace>* GlyphAtlas::Find(std::uint64_t key) const {
+    const auto found = glyphs_.find(key);
+    return found == glyphs_.end() ? nullptr : &found->second;
+}
+
+void GlyphAtlas::MarkPending(std::uint64_t key) {
+    glyphs_.try_emplace(key);
+}
+
+void GlyphAtlas::Add(std::span<const RasterizedGlyph> glyphs) {
+    sizes_.clear();
+    for (const RasterizedGlyph& glyph : glyphs) {
+        sizes_.push_back({glyph.sdf.width, glyph.sdf.height});
+    }
+    runtimePacker_.Pack(sizes_, spots_);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        PlaceOnNewPages(glyphs[i], spots_[i]);
+    }
+}
+
+void GlyphAtlas::PlaceOnNewPages(const RasterizedGlyph& glyph, AtlasSpot spot) {
+    const SdfGlyph& sdf = glyph.sdf;
+    GlyphPlace place{0, 0, 0, 0, 0, sdf.left, sdf.top};
+    // An empty glyph, or one too large for a page, stays blank.
+    if (spot.page >= 0 && sdf.width > 0) {
+        place = {
+            bakedPageCount_ + spot.page, spot.x, spot.y, sdf.width, sdf.height, sdf.left, sdf.top};
+        while (PageCount() <= place.page) {
+            pages_.push_back(BlankPage(RuntimePageSize, name_ + " (run time)"));
+        }
+        Texture& texture = *pages_[static_cast<std::size_t>(place.page)];
+        Blit(sdf, texture.MutablePixels().data() + 3, texture.Width(), 4, spot);
+    }
+    glyphs_[glyph.key] = place;
+}
+
+void GlyphAtlas::Blit(const SdfGlyph& glyph, std::uint8_t* channel, int pageWidth,
+                      int bytesPerPixel, AtlasSpot spot) {
+    for (int row = 0; row < glyph.height; ++row) {
+        const std::uint8_t* source =
+            glyph.pixels.data() + static_cast<std::ptrdiff_t>(row) * glyph.width;
+        std::uint8_t* target =
+            channel +
+            (static_cast<std::ptrdiff_t>(spot.y + row) * pageWidth + spot.x) * bytesPerPixel;
+        for (int x = 0; x < glyph.width; ++x) {
+            target[static_cast<std::ptrdiff_t>(x) * bytesPerPixel] = source[x];
+        }
+    }
+}
+
+void GlyphAtlas::GreyToAlpha(Texture& page) {
+    std::vector<std::uint8_t>& pixels = page.MutablePixels();
+    for (std::size_t pixel = 0; pixel + 3 < pixels.size(); pixel += 4) {
+        pixels[pixel + 3] = pixels[pixel];
+        std::memset(pixels.data() + pixel, 255, 3);
+    }
+}
+
+}  // namespace qm

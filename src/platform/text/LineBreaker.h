@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace qm {
+
+// One laid-out line: characters [first, end) and the width of its letters, trailing white
+// space and the last letter's extra spacing left out.
+struct TextLine {
+    int first = 0;
+    int end = 0;
+    float width = 0.0f;
+};
+
+// Where lines may break: Chinese between any two ideographs, English at spaces, never before
+// closing punctuation ("，。！？」") nor after opening punctuation ("「（“"). Closing marks that
+// do not fit hang past the line's end.
+class LineBreaker {
+public:
+    static bool IsWhiteSpace(char32_t character);
+    static bool CanBreakBefore(char32_t previous, char32_t next);
+
+    // Splits at line feeds and wherever the next letter would cross `maxWidth`. `advances`
+    // hold each character's advance with `spacing` added.
+    static void Break(std::span<const char32_t> text, std::span<const float> advances,
+                      float spacing, float maxWidth, std::vector<TextLine>& lines);
+
+private:
+    static bool IsIdeographic(char32_t character);
+    static bool IsClosing(char32_t character);
+    static bool IsOpening(char32_t character);
+    static int ForcedBreak(std::span<const char32_t> text, int lineStart, int overflowing);
+    static TextLine Line(std::span<const char32_t> text, std::span<const float> advances,
+                         float spacing, int first, int end);
+};
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Resources.h"
+#include "platform/text/FontAsset.h"
+#include "platform/text/FontDescriptor.h"
+#include "platform/text/TextGeometry.h"
+#include "platform/text/TextLayoutSettings.h"
+
+namespace qm::test {
+
+// A small font asset with the shipped Serif faces, baked once per test process into a
+// temporary pack with the characters these tests use (and none of the rare ones the run-time
+// tests ask for).
+class TextTestFonts {
+public:
+    static constexpr const char* Characters =
+        "你好世界我们今天出发吧真的永远一二三四五六七八九十天地玄黄宇宙洪荒日月盈昃辰宿列张"
+        "寒来暑往秋收冬藏门钥匙说𠮷";
+
+    static FontDescriptor SerifDescriptor(const std::string& asset);
+    // The pack the fixture asset "Fonts/TestSerif" lives in.
+    static Resources& Pack();
+    // A fresh load of the fixture, so glyphs added at run time by one test do not leak into
+    // another.
+    static std::shared_ptr<FontAsset> FreshSerif();
+    // The cached fixture asset.
+    static std::shared_ptr<FontAsset> Serif();
+};
+
+// A descriptor naming only the asset, as the game's content does.
+FontDescriptor AssetNamed(const std::string& path);
+// Settings for a text in the ink colour, in a wide rectangle, top-left.
+TextLayoutSettings Settings(const std::string& text, float fontSize = 40.0f,
+                            Rect rect = {0.0f, 0.0f, 1000.0f, 400.0f});
+// The text laid out with the cached fixture asset.
+TextGeometry LaidOut(const TextLayoutSettings& settings);
+// The largest distance value the quad starting at `first` shows of its atlas: above 128 when
+// its uvs cover ink.
+std::uint8_t InkUnderQuad(const TextMesh& mesh, std::size_t first);
+
+}  // namespace qm::test
