@@ -19,7 +19,7 @@ struct ClipInfo {
 };
 
 // RGBA pixels, rows from the top, at the clip's own size.
-struct Picture {
+struct DecodedPicture {
     double time = 0.0;
     int width = 0;
     int height = 0;

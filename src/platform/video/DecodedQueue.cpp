@@ -2,7 +2,7 @@
 
 namespace qm {
 
-bool DecodedQueue::PushPicture(Picture picture, std::stop_token stop) {
+bool DecodedQueue::PushPicture(DecodedPicture picture, std::stop_token stop) {
     std::unique_lock lock(mutex_);
     if (!room_.wait(lock, stop, [this] { return pictures_.size() < PictureLimit; })) {
         return false;
@@ -59,8 +59,8 @@ DecodingStatus DecodedQueue::Status() const {
     return status_;
 }
 
-std::optional<Picture> DecodedQueue::TakePictureDueBy(double time) {
-    std::optional<Picture> due;
+std::optional<DecodedPicture> DecodedQueue::TakePictureDueBy(double time) {
+    std::optional<DecodedPicture> due;
     {
         const std::lock_guard lock(mutex_);
         while (!pictures_.empty() && pictures_.front().time <= time) {

@@ -20,7 +20,7 @@ public:
     static constexpr double SoundLimitSeconds = 2.0;
 
     // Decoding thread. A push waits for room and returns false once `stop` is requested.
-    bool PushPicture(Picture picture, std::stop_token stop);
+    bool PushPicture(DecodedPicture picture, std::stop_token stop);
     bool PushSound(SoundChunk chunk, std::stop_token stop);
     void Describe(const ClipInfo& info);
     void Finish(double endTime);
@@ -31,7 +31,7 @@ public:
     // Main thread.
     DecodingStatus Status() const;
     // The latest picture due by `time`; earlier ones are dropped, as a late frame would be.
-    std::optional<Picture> TakePictureDueBy(double time);
+    std::optional<DecodedPicture> TakePictureDueBy(double time);
     std::vector<SoundChunk> TakeSoundDueBy(double time);
     // Pixels of a picture already shown, for the decoder to fill again: a full-HD frame is
     // 8 MB, and allocating and freeing one every frame shows in frame times.
@@ -43,7 +43,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable_any room_;
-    std::deque<Picture> pictures_;
+    std::deque<DecodedPicture> pictures_;
     std::deque<SoundChunk> sound_;
     std::vector<std::vector<std::uint8_t>> spareBuffers_;
     std::size_t queuedSoundSamples_ = 0;

@@ -13,9 +13,9 @@ PictureConverter::~PictureConverter() {
     sws_freeContext(context_);
 }
 
-Picture PictureConverter::Convert(const AVFrame& frame, double time,
-                                  std::vector<std::uint8_t> pixels) {
-    Picture picture{time, frame.width, frame.height, std::move(pixels)};
+DecodedPicture PictureConverter::Convert(const AVFrame& frame, double time,
+                                         std::vector<std::uint8_t> pixels) {
+    DecodedPicture picture{time, frame.width, frame.height, std::move(pixels)};
     context_ = sws_getCachedContext(
         context_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
         frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);

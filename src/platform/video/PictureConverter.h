@@ -17,7 +17,7 @@ public:
 
     // Converts into `pixels`, reusing its memory. Empty pixels when the frame cannot be
     // converted.
-    Picture Convert(const AVFrame& frame, double time, std::vector<std::uint8_t> pixels);
+    DecodedPicture Convert(const AVFrame& frame, double time, std::vector<std::uint8_t> pixels);
 
 private:
     SwsContext* context_ = nullptr;

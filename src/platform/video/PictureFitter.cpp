@@ -62,7 +62,7 @@ PictureFitter::~PictureFitter() {
     sws_freeContext(context_);
 }
 
-void PictureFitter::Draw(Picture& picture, Texture& target) {
+void PictureFitter::Draw(DecodedPicture& picture, Texture& target) {
     if (picture.width == target.Width() && picture.height == target.Height()) {
         target.MutablePixels().swap(picture.rgba);
         return;
@@ -76,7 +76,8 @@ void PictureFitter::Draw(Picture& picture, Texture& target) {
     FillBars(target, area);
 }
 
-void PictureFitter::DrawScaled(const Picture& picture, Texture& target, const PixelRect& area) {
+void PictureFitter::DrawScaled(const DecodedPicture& picture, Texture& target,
+                               const PixelRect& area) {
     context_ =
         sws_getCachedContext(context_, picture.width, picture.height, AV_PIX_FMT_RGBA, area.width,
                              area.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);

@@ -5,7 +5,7 @@ struct SwsContext;
 namespace qm {
 
 class Texture;
-struct Picture;
+struct DecodedPicture;
 
 // Where a picture lands when fitted inside a target: whole, centred, aspect kept.
 struct PixelRect {
@@ -27,10 +27,10 @@ public:
     PictureFitter(const PictureFitter&) = delete;
     PictureFitter& operator=(const PictureFitter&) = delete;
 
-    void Draw(Picture& picture, Texture& target);
+    void Draw(DecodedPicture& picture, Texture& target);
 
 private:
-    void DrawScaled(const Picture& picture, Texture& target, const PixelRect& area);
+    void DrawScaled(const DecodedPicture& picture, Texture& target, const PixelRect& area);
 
     SwsContext* context_ = nullptr;
 };

@@ -40,7 +40,7 @@ bool PictureTrack::Decode(const AVPacket* packet, DecodedQueue& queue, std::stop
 
 bool PictureTrack::Queue(const AVFrame& frame, DecodedQueue& queue, std::stop_token stop) {
     const double time = timing_.Seconds(frame.best_effort_timestamp, end_);
-    Picture picture = converter_.Convert(frame, time, queue.TakeSpareBuffer());
+    DecodedPicture picture = converter_.Convert(frame, time, queue.TakeSpareBuffer());
     if (picture.rgba.empty()) {
         return true;
     }

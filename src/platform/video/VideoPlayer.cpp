@@ -109,7 +109,7 @@ void VideoPlayer::Update(double unscaledDelta) {
 
 void VideoPlayer::Present() {
     DecodedQueue& queue = decoder_->Queue();
-    if (std::optional<Picture> picture = queue.TakePictureDueBy(time_)) {
+    if (std::optional<DecodedPicture> picture = queue.TakePictureDueBy(time_)) {
         if (target_) {
             fitter_.Draw(*picture, *target_);
         }

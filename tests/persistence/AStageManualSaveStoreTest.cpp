@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "content/AStageDefinition.h"
+#include "content/RecordJson.h"
+#include "persistence/AStageManualSaveStore.h"
+#include "platform/LogCapture.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::filesystem::path HandWritten =
+    std::filesystem::path(QUILLMERE_TEST_FIXTURES) / "saves" / "handwritten-schema2.json";
+
+AStageManualSave Slot(const std::string& id, StoryBeat beat = StoryBeat::Numbers) {
+    AStageManualSave slot;
+    slot.id = id;
+    slot.savedAt = "2024-05-01 09:30:00";
+    slot.progress.beat = beat;
+    slot.progress.Normalize(AStageDefinition{});
+    return slot;
+}
+
+Json SlotJson(const std::string& id) {
+    return RecordJson::Write(Slot(id));
+}
+
+std::string ListText(std::int32_t schemaVersion, const std::vector<Json>& slots) {
+    Json list = {{"schemaVersion", schemaVersion}, {"saves", Json(slots)}};
+    return list.dump();
+}
+
+std::vector<std::string> Ids(const std::vector<AStageManualSave>& saves) {
+    std::vector<std::string> ids;
+    for (const AStageManualSave& save : saves) {
+        ids.push_back(save.id);
+    }
+    return ids;
+}
+
+class AStageManualSaveStoreTest : public testing::Test {
+protected:
+    std::vector<AStageManualSave> Load() { return store.Load(definition); }
+    void WriteMain(const std::string& text) { test::WriteFileText(store.Path(), text); }
+    void WriteBackup(const std::string& text) { test::WriteFileText(store.BackupPath(), text); }
+
+    test::TemporaryDirectory directory;
+    AStageManualSaveStore store{directory.Path() / "saves" / AStageManualSaveStore::FileName};
+    AStageDefinition definition;
+    LogCapture log;
+};
+
+TEST_F(AStageManualSaveStoreTest, NoFilesGiveAnEmptyListSilently) {
+    EXPECT_TRUE(Load().empty());
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(AStageManualSaveStoreTest, UnusableMainFileFallsBackToTheBackup) {
+    struct Case {
+        const char* name;
+        std::string main;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"unknown version", ListText(3, {SlotJson("main")}), 0},
+        {"no saves array", R"({"schemaVersion": 2})", 0},
+        {"null saves", R"({"schemaVersion": 1, "saves": null})", 0},
+        {"null document", "null", 0},
+        {"saves not an array", R"({"schemaVersion": 2, "saves": {}})", 1},
+        {"version not a number", R"({"schemaVersion": "2", "saves": []})", 1},
+        {"not an object", "[1, 2]", 1},
+        {"not JSON", "{\"schemaVersion\": 2, \"saves\": [", 1},
+        {"empty file", "", 1},
+    };
+    WriteBackup(ListText(2, {SlotJson("backup")}));
+    for (const Case& test : cases) {
+        log.Clear();
+        WriteMain(test.main);
+        EXPECT_EQ(Ids(Load()), std::vector<std::string>{"backup"}) << test.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), test.warnings) << test.name;
+        if (test.warnings > 0) {
+            EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Could not read manual saves: "));
+        }
+    }
+}
+
+TEST_F(AStageManualSaveStoreTest, ReadableMainFileWinsEvenWithoutUsableSlots) {
+    WriteMain(ListText(2, {Json(nullptr), Json::object()}));
+    WriteBackup(ListText(2, {SlotJson("backup")}));
+    EXPECT_TRUE(Load().empty());
+}
+
+TEST_F(AStageManualSaveStoreTest, BadSlotsAreSkippedAndTheRestNormalized) {
+    Json badBeat = SlotJson("bad-beat");
+    badBeat["progress"]["beat"] = 12;
+    Json badVersion = SlotJson("bad-version");
+    badVersion["progress"]["schemaVersion"] = 7;
+    Json noId = SlotJson("");
+    Json noProgress = SlotJson("no-progress");
+    noProgress.erase("progress");
+    Json nullProgress = SlotJson("null-progress");
+    nullProgress["progress"] = nullptr;
+    Json mistyped = SlotJson("mistyped");
+    mistyped["progress"]["beat"] = "3";
+    Json repaired = SlotJson("repaired");
+    repaired["progress"]["tileTurns"] = Json::parse("[-1, 5, 4]");
+    repaired["progress"]["grayPetals"] = Json::parse("[true, true, true]");
+    WriteMain(ListText(2, {SlotJson("first"), badBeat, noId, noProgress, nullProgress,
+                           Json(nullptr), badVersion, mistyped, Json(5), repaired}));
+
+    const std::vector<AStageManualSave> saves = Load();
+    EXPECT_EQ(Ids(saves), (std::vector<std::string>{"first", "repaired"}));
+    EXPECT_EQ(saves[1].progress.tileTurns, (std::vector<std::int32_t>{3, 1, 0}));
+    EXPECT_EQ(saves[1].progress.grayPetals.size(), 2u);
+    const std::vector<std::string> warnings = {
+        "Invalid manual save: Invalid story beat.",
+        "Invalid manual save: Unsupported save version.",
+        R"(Invalid manual save: Invalid value for "progress.beat": expected a 32-bit integer.)",
+        "Invalid manual save: Expected an object.",
+    };
+    for (const std::string& warning : warnings) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, warning)) << warning;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), warnings.size());
+}
+
+TEST_F(AStageManualSaveStoreTest, HandWrittenFileLoadsAndIsWrittenBackUnchanged) {
+    const std::string handWritten = test::ReadFileText(HandWritten);
+    WriteMain(handWritten);
+    const std::vector<AStageManualSave> saves = Load();
+    EXPECT_TRUE(log.Entries().empty());
+    ASSERT_EQ(saves.size(), 2u);
+
+    const AStageManualSave& second = saves[0];
+    EXPECT_EQ(second.savedAt, "2025-03-14 21:07:45");
+    EXPECT_TRUE(second.isBStage);
+    EXPECT_EQ(second.progress.beat, StoryBeat::Complete);
+    ASSERT_TRUE(second.bProgress);
+    EXPECT_EQ(second.bProgress->screen, BScreen::Bookshelf);
+    EXPECT_TRUE(second.bProgress->HasSelected(BItem::Pitcher));
+    EXPECT_EQ(second.bProgress->sideboardDigits, "260");
+
+    const AStageManualSave& first = saves[1];
+    EXPECT_FALSE(first.isBStage);
+    EXPECT_FALSE(first.bProgress);
+    EXPECT_TRUE(first.rugOpen);
+    EXPECT_EQ(first.progress.beat, StoryBeat::Rug);
+    EXPECT_EQ(first.progress.letterPositions[1], (Vector2{0.61f, 0.4f}));
+
+    store.Save(saves);
+    EXPECT_EQ(test::ReadFileText(store.Path()), Json::parse(handWritten).dump());
+}
+
+TEST_F(AStageManualSaveStoreTest, SecondStageSlotsAreToldApartByVersion) {
+    const auto withSecondStage = [](const std::string& id, const BStageProgress& record,
+                                    std::optional<bool> isBStage) {
+        Json slot = SlotJson(id);
+        slot["bProgress"] = RecordJson::Write(record);
+        if (isBStage) {
+            slot["isBStage"] = *isBStage;
+        } else {
+            slot.erase("isBStage");
+        }
+        return slot;
+    };
+    BStageProgress untouched;
+    BStageProgress begun;
+    begun.introComplete = true;
+    begun.schemaVersion = 1;
+    begun.openDrawer = 1;
+    BStageProgress moved;
+    moved.screen = BScreen::Study;
+    BStageProgress unknown;
+    unknown.schemaVersion = 9;
+    unknown.bookRead = true;
+
+    WriteMain(ListText(
+        1, {withSecondStage("untouched", untouched, std::nullopt),
+            withSecondStage("begun", begun, std::nullopt), withSecondStage("moved", moved, false),
+            withSecondStage("unknown", unknown, std::nullopt)}));
+    std::vector<AStageManualSave> saves = Load();
+    ASSERT_EQ(Ids(saves), (std::vector<std::string>{"untouched", "begun", "moved"}));
+    EXPECT_FALSE(saves[0].isBStage);
+    EXPECT_FALSE(saves[0].bProgress);
+    EXPECT_TRUE(saves[1].isBStage);
+    ASSERT_TRUE(saves[1].bProgress);
+    EXPECT_EQ(saves[1].bProgress->schemaVersion, 5);
+    EXPECT_EQ(saves[1].bProgress->drawerMask, 2);
+    EXPECT_TRUE(saves[2].isBStage);  // derived in schema 1, whatever was stored
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Invalid manual save: Unsupported B-stage save version."));
+
+    // Schema 2 trusts the stored flag and ignores whatever a first-stage slot stores as its
+    // second-stage record.
+    Json ignored = SlotJson("ignored");
+    ignored["bProgress"] = "none";
+    WriteMain(ListText(2, {withSecondStage("first", begun, false),
+                           withSecondStage("second", untouched, true), ignored}));
+    saves = Load();
+    ASSERT_EQ(Ids(saves), (std::vector<std::string>{"first", "second", "ignored"}));
+    EXPECT_FALSE(saves[0].bProgress);
+    EXPECT_TRUE(saves[1].bProgress);
+    EXPECT_FALSE(saves[2].bProgress);
+}
+
+TEST_F(AStageManualSaveStoreTest, SavingKeepsTheBackupOneVersionBehind) {
+    store.Save({Slot("a")});
+    EXPECT_FALSE(std::filesystem::exists(store.BackupPath()));
+    EXPECT_FALSE(std::filesystem::exists(store.TemporaryPath()));
+
+    const std::string first = test::ReadFileText(store.Path());
+    store.Save({Slot("b"), Slot("a")});
+    EXPECT_EQ(test::ReadFileText(store.BackupPath()), first);
+    EXPECT_FALSE(std::filesystem::exists(store.TemporaryPath()));
+    EXPECT_EQ(Ids(Load()), (std::vector<std::string>{"b", "a"}));
+
+    // After a deletion the backup matches, so the deleted slot cannot come back.
+    store.Save({Slot("a")}, true);
+    EXPECT_EQ(test::ReadFileText(store.BackupPath()), test::ReadFileText(store.Path()));
+    EXPECT_FALSE(std::filesystem::exists(store.TemporaryPath()));
+    std::filesystem::remove(store.Path());
+    EXPECT_EQ(Ids(Load()), std::vector<std::string>{"a"});
+}
+
+TEST_F(AStageManualSaveStoreTest, SavedSlotsReadBackAsTheSameRecords) {
+    AStageManualSave second = Slot("second", StoryBeat::Complete);
+    second.isBStage = true;
+    second.bProgress.emplace();
+    second.bProgress->Add(BItem::Syringe);
+    AStageManualSave first = Slot("first", StoryBeat::Rug);
+    first.viewIndex = 2;
+    first.rugOpen = true;
+    first.progress.MoveLetter(0, {0.4f, 0.6f});
+    store.Save({second, first});
+
+    const Json file = Json::parse(test::ReadFileText(store.Path()));
+    EXPECT_EQ(file["schemaVersion"], 2);
+    const std::vector<AStageManualSave> saves = Load();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(RecordJson::Text(saves[0]), RecordJson::Text(second));
+    EXPECT_EQ(RecordJson::Text(saves[1]), RecordJson::Text(first));
+}
+
+TEST_F(AStageManualSaveStoreTest, FailedWritesReachTheCallerAndKeepTheFiles) {
+    store.Save({Slot("old")});
+    store.Save({Slot("kept"), Slot("old")});
+    const std::string main = test::ReadFileText(store.Path());
+    const std::string backup = test::ReadFileText(store.BackupPath());
+    // As root every file is writable, so a folder takes the temporary file's name.
+    std::filesystem::create_directories(store.TemporaryPath() / "blocked");
+    for (const bool removeFromBackup : {false, true}) {
+        try {
+            store.Save({Slot("lost")}, removeFromBackup);
+            ADD_FAILURE() << "the blocked save succeeded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("Is a directory"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(test::ReadFileText(store.Path()), main);
+        EXPECT_EQ(test::ReadFileText(store.BackupPath()), backup);
+    }
+
+    // A file where the save folder should be.
+    test::WriteFileText(directory.Path() / "file", "");
+    const AStageManualSaveStore nowhere(
+        AStageManualSaveStore::DefaultPath(directory.Path() / "file" / "data"));
+    EXPECT_THROW(nowhere.Save({Slot("lost")}), std::filesystem::filesystem_error);
+    EXPECT_EQ(test::ReadFileText(directory.Path() / "file"), "");
+}
+
+TEST(AStageManualSaveTest, IdentifiersAndTimestampsHaveTheirFormats) {
+    const std::string id = AStageManualSave::NewId();
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+    EXPECT_NE(AStageManualSave::NewId(), id);
+    const std::string savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
+    EXPECT_TRUE(std::regex_match(savedAt, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
+        << savedAt;
+    EXPECT_EQ(AStageManualSaveStore::DefaultPath("/data/quillmere"),
+              std::filesystem::path("/data/quillmere/a-stage-manual-saves.json"));
+}
+
+}  // namespace
+}  // namespace qm
