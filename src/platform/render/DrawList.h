@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Color32.h"
+#include "platform/Vector2.h"
+
+namespace qm {
+
+class Material;
+class Texture;
+
+// One vertex as the GPU gets it: screen pixels (origin bottom-left), uv, 8-bit colour.
+struct DrawVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color32 color;
+};
+
+// Draw: triangles with one shader, texture and clip. StencilPush and StencilPop draw a turned
+// mask's quad into the stencil buffer, around the batches it clips.
+enum class BatchKind { Draw, StencilPush, StencilPop };
+enum class BatchShader { Plain, Sdf, Material };
+
+struct ScissorRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const ScissorRect&) const = default;
+};
+
+struct DrawBatch {
+    BatchKind kind = BatchKind::Draw;
+    BatchShader shader = BatchShader::Plain;
+    Texture* texture = nullptr;  // null: plain white
+    const Material* material = nullptr;
+    ScissorRect scissor;
+    int stencilDepth = 0;  // drawn where the stencil holds this value
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+
+    bool SameState(const DrawBatch& other) const {
+        return kind == other.kind && shader == other.shader && texture == other.texture &&
+               material == other.material && scissor == other.scissor &&
+               stencilDepth == other.stencilDepth;
+    }
+};
+
+// A frame of UI drawing, reused from frame to frame.
+struct DrawList {
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawBatch> batches;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+}  // namespace qm

@@ -1,0 +1,169 @@
+#include "platform/render/UIRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/UIRendererHost.h"
+#include "platform/render/UIShaders.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/Shader.h"
+
+namespace qm {
+namespace {
+
+void BuildOrComplain(GLProgram& program, const std::string& fragment, const std::string& name) {
+    std::string log;
+    if (!program.Build(UIShaders::Vertex(), fragment, log)) {
+        Log::Error("The UI shader '" + name + "' did not compile: " + log);
+    }
+}
+
+// Grows a buffer to hold `bytes`, doubling so steady frames never reallocate.
+void Reserve(GLenum target, std::size_t bytes, std::size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+}
+
+}  // namespace
+
+UIRenderer::UIRenderer(Engine& engine) : engine_(engine) {
+    BuildOrComplain(plain_, UIShaders::Plain(), "plain");
+    BuildOrComplain(sdf_, UIShaders::Sdf(), "letters");
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+    glBindVertexArray(0);
+}
+
+UIRenderer::~UIRenderer() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UIRenderer::Install() {
+    Canvas::SetRendererInstaller(&UIRendererHost::EnsureFor);
+}
+
+void UIRenderer::Render() {
+    builder_.Build(engine_, list_);
+    glViewport(0, 0, list_.screenWidth, list_.screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(list_.clearColor.r, list_.clearColor.g, list_.clearColor.b, list_.clearColor.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (list_.batches.empty()) {
+        return;
+    }
+    UploadGeometry();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawBatch& batch : list_.batches) {
+        glScissor(batch.scissor.x, batch.scissor.y, batch.scissor.width, batch.scissor.height);
+        if (batch.kind == BatchKind::Draw) {
+            Draw(batch);
+        } else {
+            DrawStencil(batch);
+        }
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void UIRenderer::UploadGeometry() {
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const std::size_t vertexBytes = list_.vertices.size() * sizeof(DrawVertex);
+    Reserve(GL_ARRAY_BUFFER, vertexBytes, vertexCapacity_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes),
+                    list_.vertices.data());
+    const std::size_t indexBytes = list_.indices.size() * sizeof(std::uint32_t);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexCapacity_);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    list_.indices.data());
+}
+
+void UIRenderer::Draw(const DrawBatch& batch) {
+    glStencilFunc(GL_EQUAL, batch.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    Use(batch);
+    glBindTexture(GL_TEXTURE_2D, textures_.Bind(batch.texture, batch.shader == BatchShader::Sdf));
+    DrawTriangles(batch);
+}
+
+// A turned mask's quad raises (or lowers again) the stencil where it covers the parent's clip.
+void UIRenderer::DrawStencil(const DrawBatch& batch) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, batch.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, batch.kind == BatchKind::StencilPush ? GL_INCR : GL_DECR);
+    Use(batch);
+    DrawTriangles(batch);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void UIRenderer::DrawTriangles(const DrawBatch& batch) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void UIRenderer::Use(const DrawBatch& batch) {
+    GLProgram* program = &plain_;
+    if (batch.shader == BatchShader::Sdf) {
+        program = &sdf_;
+    } else if (batch.shader == BatchShader::Material && batch.material != nullptr) {
+        program = &MaterialProgramFor(batch.material->GetShader());
+    }
+    glUseProgram(program->Id());
+    glUniform2f(program->Uniform("u_screenSize"), static_cast<float>(list_.screenWidth),
+                static_cast<float>(list_.screenHeight));
+    glUniform1i(program->Uniform("_MainTex"), 0);
+    if (batch.material != nullptr && program != &plain_) {
+        for (const Material::FloatProperty& property : batch.material->Floats()) {
+            glUniform1f(program->Uniform(property.name), property.value);
+        }
+    }
+}
+
+// Compiled on first use; one that does not compile is said once and draws plainly.
+GLProgram& UIRenderer::MaterialProgramFor(const std::shared_ptr<const Shader>& shader) {
+    for (MaterialProgram& known : materials_) {
+        if (known.shader == shader) {
+            return known.program.Valid() ? known.program : plain_;
+        }
+    }
+    MaterialProgram& added = materials_.emplace_back();
+    added.shader = shader;
+    BuildOrComplain(added.program, UIShaders::Fragment(shader->FragmentSource()), shader->Name());
+    return added.program.Valid() ? added.program : plain_;
+}
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/GLProgram.h"
+#include "platform/render/GLTextureCache.h"
+
+namespace qm {
+
+class Engine;
+class Shader;
+
+// Draws every enabled canvas with GL ES 3.0 in the engine's draw phase, before the screenshot
+// and the swap: clears the whole window with the camera's clear colour (the bands around the
+// play area), then the batches of the frame's draw list. Needs the window's context current.
+class UIRenderer : public EngineSystem {
+public:
+    explicit UIRenderer(Engine& engine);
+    ~UIRenderer() override;
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+
+    // From now on the first canvas enabled in a windowed engine gives it a renderer.
+    static void Install();
+
+    void Render() override;
+
+private:
+    struct MaterialProgram {
+        std::shared_ptr<const Shader> shader;
+        GLProgram program;
+    };
+
+    void UploadGeometry();
+    void Draw(const DrawBatch& batch);
+    void DrawStencil(const DrawBatch& batch);
+    void DrawTriangles(const DrawBatch& batch);
+    void Use(const DrawBatch& batch);
+    GLProgram& MaterialProgramFor(const std::shared_ptr<const Shader>& shader);
+
+    Engine& engine_;
+    DrawListBuilder builder_;
+    DrawList list_;
+    GLTextureCache textures_;
+    GLProgram plain_;
+    GLProgram sdf_;
+    std::vector<MaterialProgram> materials_;
+    unsigned int vertexArray_ = 0;
+    unsigned int vertexBuffer_ = 0;
+    unsigned int indexBuffer_ = 0;
+    std::size_t vertexCapacity_ = 0;
+    std::size_t indexCapacity_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,11 @@
+#include "platform/ui/Button.h"
+
+namespace qm {
+
+void Button::OnPointerClick(const PointerEventData& /*event*/) {
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        onClick_.Invoke();
+    }
+}
+
+}  // namespace qm

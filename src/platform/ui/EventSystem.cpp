@@ -1,0 +1,269 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
+
+namespace qm {
+namespace {
+
+EventSystem*& CurrentSystem() {
+    static EventSystem* current = nullptr;
+    return current;
+}
+
+template <typename Handler>
+Handler* FirstHandler(const Element& element) {
+    for (const auto& behaviour : element.Behaviours()) {
+        if (behaviour->IsActiveAndEnabled()) {
+            if (auto* handler = dynamic_cast<Handler*>(behaviour.get())) {
+                return handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The element itself or the nearest ancestor with an enabled behaviour of that kind.
+template <typename Handler>
+Element* FindHandler(Element* element) {
+    for (; element != nullptr; element = element->ParentElement()) {
+        if (FirstHandler<Handler>(*element) != nullptr) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+// Calls every enabled handler of that kind on the element. A handler may add behaviours or
+// destroy the element meanwhile: the list is read afresh and destroyed behaviours are skipped.
+template <typename Handler, typename Call>
+void Send(Element* element, Call call) {
+    if (element == nullptr) {
+        return;
+    }
+    const auto& behaviours = element->Behaviours();
+    for (std::size_t index = 0; index < behaviours.size(); ++index) {
+        Behaviour* behaviour = behaviours[index].get();
+        if (!behaviour->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (auto* handler = dynamic_cast<Handler*>(behaviour)) {
+            call(*handler);
+        }
+    }
+}
+
+bool Holds(const std::vector<Handle<Element>>& elements, const Element* element) {
+    return std::any_of(elements.begin(), elements.end(),
+                       [&](const Handle<Element>& held) { return held.Get() == element; });
+}
+
+}  // namespace
+
+EventSystem::~EventSystem() {
+    if (CurrentSystem() == this) {
+        CurrentSystem() = nullptr;
+    }
+}
+
+EventSystem* EventSystem::Current() {
+    return CurrentSystem();
+}
+
+void EventSystem::OnEnabled() {
+    pointers_.clear();
+    GetEngine().AddSystem(*this);
+    CurrentSystem() = this;
+}
+
+void EventSystem::OnDisabled() {
+    GetEngine().RemoveSystem(*this);
+    if (CurrentSystem() == this) {
+        CurrentSystem() = nullptr;
+    }
+}
+
+void EventSystem::SetSelected(Selectable* selectable) {
+    selected_ = selectable;
+}
+
+bool EventSystem::Raycast(Vector2 screenPoint, RaycastHit& hit) {
+    hit = {};
+    return raycaster_.Raycast(GetEngine(), screenPoint, hit);
+}
+
+void EventSystem::ProcessInput() {
+    if (CurrentSystem() != this) {
+        return;
+    }
+    bool mouseMoved = false;
+    for (const PointerEvent& event : GetEngine().GetInput().PointerEvents()) {
+        // A handler may have switched this system off.
+        if (CurrentSystem() != this) {
+            return;
+        }
+        Pointer& pointer = PointerFor(event.pointerId);
+        const Vector2 position{event.x, event.y};
+        pointer.data.delta = pointer.known ? position - pointer.data.position : Vector2{};
+        pointer.data.position = position;
+        pointer.known = true;
+        mouseMoved = mouseMoved || event.pointerId == Input::MousePointerId;
+        switch (event.phase) {
+            case PointerPhase::Down:
+                if (pointer.down) {
+                    Release(pointer, true);
+                }
+                Press(pointer);
+                break;
+            case PointerPhase::Move:
+                Move(pointer);
+                break;
+            case PointerPhase::Up:
+                Release(pointer, false);
+                break;
+            case PointerPhase::Cancel:
+                Release(pointer, true);
+                break;
+        }
+    }
+    std::erase_if(pointers_, [](const Pointer& pointer) {
+        return pointer.data.pointerId != Input::MousePointerId && !pointer.down;
+    });
+    // What lies under a resting mouse changes when the screen is rebuilt.
+    if (!mouseMoved) {
+        for (Pointer& pointer : pointers_) {
+            if (pointer.data.pointerId == Input::MousePointerId && pointer.known) {
+                RaycastHit hit;
+                UpdateHover(pointer, Raycast(pointer.data.position, hit) ? hit.element : nullptr);
+            }
+        }
+    }
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(std::int64_t pointerId) {
+    for (Pointer& pointer : pointers_) {
+        if (pointer.data.pointerId == pointerId) {
+            return pointer;
+        }
+    }
+    Pointer& created = pointers_.emplace_back();
+    created.data.pointerId = pointerId;
+    return created;
+}
+
+void EventSystem::Press(Pointer& pointer) {
+    RaycastHit hit;
+    Element* target = Raycast(pointer.data.position, hit) ? hit.element : nullptr;
+    pointer.down = true;
+    pointer.data.pressPosition = pointer.data.position;
+    pointer.data.pressCamera = hit.camera;
+    pointer.data.dragging = false;
+    UpdateHover(pointer, target);
+
+    Element* pressed = FindHandler<PointerDownHandler>(target);
+    if (pressed == nullptr) {
+        pressed = FindHandler<PointerClickHandler>(target);
+    }
+    pointer.pressed = pressed;
+    pointer.dragged = FindHandler<DragHandler>(target);
+    pointer.eligibleForClick = true;
+    SelectFrom(pressed);
+    Send<PointerDownHandler>(
+        pressed, [&](PointerDownHandler& handler) { handler.OnPointerDown(pointer.data); });
+}
+
+void EventSystem::Move(Pointer& pointer) {
+    if (pointer.down || pointer.data.pointerId == Input::MousePointerId) {
+        RaycastHit hit;
+        UpdateHover(pointer, Raycast(pointer.data.position, hit) ? hit.element : nullptr);
+    }
+    if (!pointer.down) {
+        return;
+    }
+    BeginDragIfMoved(pointer);
+    if (pointer.data.dragging) {
+        Send<DragHandler>(pointer.dragged.Get(),
+                          [&](DragHandler& handler) { handler.OnDrag(pointer.data); });
+    }
+}
+
+void EventSystem::BeginDragIfMoved(Pointer& pointer) {
+    Element* dragged = pointer.dragged.Get();
+    if (dragged == nullptr || pointer.data.dragging) {
+        return;
+    }
+    const DragHandler* handler = FirstHandler<DragHandler>(*dragged);
+    const float moved = (pointer.data.position - pointer.data.pressPosition).Length();
+    if (handler == nullptr || (handler->UsesDragThreshold() && moved < dragThreshold_)) {
+        return;
+    }
+    pointer.data.dragging = true;
+    Send<DragHandler>(dragged, [&](DragHandler& drag) { drag.OnBeginDrag(pointer.data); });
+    // A drag of something other than what was pressed takes the press away: no click follows.
+    if (Element* pressed = pointer.pressed.Get(); pressed != nullptr && pressed != dragged) {
+        Send<PointerUpHandler>(pressed,
+                               [&](PointerUpHandler& up) { up.OnPointerUp(pointer.data); });
+        pointer.pressed.Reset();
+        pointer.eligibleForClick = false;
+    }
+}
+
+void EventSystem::Release(Pointer& pointer, bool cancelled) {
+    if (!pointer.down) {
+        return;
+    }
+    pointer.down = false;
+    RaycastHit hit;
+    Element* target = !cancelled && Raycast(pointer.data.position, hit) ? hit.element : nullptr;
+    Element* pressed = pointer.pressed.Get();
+    Send<PointerUpHandler>(pressed, [&](PointerUpHandler& up) { up.OnPointerUp(pointer.data); });
+    if (!cancelled && pointer.eligibleForClick && pressed != nullptr &&
+        pointer.pressed.Get() == pressed && FindHandler<PointerClickHandler>(target) == pressed) {
+        Send<PointerClickHandler>(
+            pressed, [&](PointerClickHandler& click) { click.OnPointerClick(pointer.data); });
+    }
+    if (pointer.data.dragging) {
+        Send<DragHandler>(pointer.dragged.Get(),
+                          [&](DragHandler& drag) { drag.OnEndDrag(pointer.data); });
+    }
+    pointer.data.dragging = false;
+    pointer.pressed.Reset();
+    pointer.dragged.Reset();
+    if (pointer.data.pointerId == Input::MousePointerId) {
+        UpdateHover(pointer, target);
+    } else {
+        UpdateHover(pointer, nullptr);
+    }
+}
+
+// Enter and exit for the elements between the hit and the root that changed.
+void EventSystem::UpdateHover(Pointer& pointer, Element* hit) {
+    chain_.clear();
+    for (Element* element = hit; element != nullptr; element = element->ParentElement()) {
+        chain_.emplace_back(element);
+    }
+    for (const Handle<Element>& entered : pointer.entered) {
+        if (Element* element = entered.Get(); element != nullptr && !Holds(chain_, element)) {
+            Send<PointerExitHandler>(
+                element, [&](PointerExitHandler& exit) { exit.OnPointerExit(pointer.data); });
+        }
+    }
+    for (const Handle<Element>& now : chain_) {
+        if (Element* element = now.Get(); element != nullptr && !Holds(pointer.entered, element)) {
+            Send<PointerEnterHandler>(
+                element, [&](PointerEnterHandler& enter) { enter.OnPointerEnter(pointer.data); });
+        }
+    }
+    pointer.entered.swap(chain_);
+}
+
+void EventSystem::SelectFrom(Element* element) {
+    SetSelected(element != nullptr ? FirstHandler<Selectable>(*element) : nullptr);
+}
+
+}  // namespace qm

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/EngineSystem.h"
+#include "platform/Handle.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/UIRaycaster.h"
+
+namespace qm {
+
+class Element;
+class Selectable;
+
+// Turns this frame's pointer changes into UI events: enter and exit (the mouse as it moves, a
+// touch while it is down), press, release, click on the element pressed and released, and
+// begin drag, drag and end drag. Mouse and every touch are separate pointers. Targets are held
+// by handle, so a handler may destroy the tree it sits in. Put it on an object of the scene;
+// the newest enabled one is current and the only one working.
+class EventSystem : public Behaviour, public EngineSystem {
+public:
+    static constexpr float DefaultDragThreshold = 10.0f;
+
+    ~EventSystem() override;
+
+    static EventSystem* Current();
+
+    float DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    // The selectable pressed last (its "selected" tint); pressing anything else clears it.
+    Selectable* Selected() const { return selected_.Get(); }
+    void SetSelected(Selectable* selectable);
+
+    bool Raycast(Vector2 screenPoint, RaycastHit& hit);
+
+    void ProcessInput() override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool known = false;  // a position has been seen
+        bool down = false;
+        bool eligibleForClick = false;
+        Handle<Element> pressed;               // where the press and its release and click go
+        Handle<Element> dragged;               // where the drag goes
+        std::vector<Handle<Element>> entered;  // hit element and its ancestors, hit first
+    };
+
+    Pointer& PointerFor(std::int64_t pointerId);
+    void Press(Pointer& pointer);
+    void Move(Pointer& pointer);
+    void Release(Pointer& pointer, bool cancelled);
+    void UpdateHover(Pointer& pointer, Element* hit);
+    void BeginDragIfMoved(Pointer& pointer);
+    void SelectFrom(Element* element);
+
+    float dragThreshold_ = DefaultDragThreshold;
+    Handle<Selectable> selected_;
+    std::vector<Pointer> pointers_;
+    std::vector<Handle<Element>> chain_;
+    UIRaycaster raycaster_;
+    bool registered_ = false;
+};
+
+}  // namespace qm

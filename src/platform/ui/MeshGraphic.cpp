@@ -1,0 +1,10 @@
+#include "platform/ui/MeshGraphic.h"
+
+namespace qm {
+
+void MeshGraphic::PopulateMesh(UIMesh& mesh) {
+    mesh.Clear();
+    FillMesh(mesh);
+}
+
+}  // namespace qm

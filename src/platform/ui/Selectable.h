@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Handle.h"
+#include "platform/ui/ColorBlock.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UIBehaviour.h"
+
+namespace qm {
+
+class Graphic;
+
+// Base of the controls: an interactable flag (also off inside a non-interactable canvas
+// group) and a colour-tint transition of its target graphic through the states normal,
+// highlighted (pointer over it), pressed, selected (last pressed) and disabled.
+class Selectable : public UIBehaviour,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    // The own flag and every canvas group above.
+    bool IsInteractable() const;
+
+    Transition GetTransition() const { return transition_; }
+    void SetTransition(Transition transition);
+    const ColorBlock& Colors() const { return colors_; }
+    void SetColors(const ColorBlock& colors);
+    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic);
+
+    SelectionState CurrentState() const;
+
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+    void OnPointerEnter(const PointerEventData& event) override;
+    void OnPointerExit(const PointerEventData& event) override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update() override;
+
+private:
+    Color StateColor(SelectionState state) const;
+    void StartTint(bool instant);
+
+    bool interactable_ = true;
+    Transition transition_ = Transition::ColorTint;
+    ColorBlock colors_;
+    Handle<Graphic> targetGraphic_;
+    bool pointerDown_ = false;
+    bool pointerInside_ = false;
+    SelectionState shownState_ = SelectionState::Normal;
+    Color tintFrom_;
+    Color tintTo_;
+    float tintElapsed_ = 0.0f;
+    bool fading_ = false;
+};
+
+}  // namespace qm
