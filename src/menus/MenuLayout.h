@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Rect.h"
+#include "platform/text/FontDescriptor.h"
+#include "platform/text/TextAlignment.h"
+#include "platform/ui/ColorBlock.h"
+
+namespace qm {
+
+class Button;
+class Element;
+class Engine;
+class FontAsset;
+class Graphic;
+class Text;
+
+// The primitives the shared menu builders draw with: elements anchored to normalized areas of
+// their parent on the UI layer, and tinted buttons whose click sound plays before the action.
+class MenuLayout {
+public:
+    static constexpr int UiLayer = 5;
+
+    // Anchors at the area (x, y from the parent's bottom-left), zero offsets, layer 5.
+    static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
+    // A colour-tint button on the element, hit through `target`.
+    static Button& AddButton(Element& element, Graphic& target, const ColorBlock& tints,
+                             std::function<void()> onClick);
+    // The click sound first, when there is one, then the action.
+    static std::function<void()> WithClickSound(std::function<void()> clickSound,
+                                                std::function<void()> action);
+    // A label on one line: unwrapped, truncated, extra padding on, taking no taps.
+    static Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
+                       const std::string& text, std::shared_ptr<FontAsset> font, float size,
+                       const Color& ink, TextAlignment alignment);
+    // The baked font asset a descriptor names; none without a descriptor.
+    static std::shared_ptr<FontAsset> Font(Engine& engine,
+                                           const std::optional<FontDescriptor>& descriptor);
+};
+
+}  // namespace qm

@@ -1,0 +1,183 @@
+#include "stage_a/TitleMenuPresentation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "content/AStageDefinition.h"
+#include "menus/MenuLayout.h"
+#include "menus/StoryboardLabelCover.h"
+#include "platform/Engine.h"
+#include "platform/Handle.h"
+#include "platform/Log.h"
+#include "platform/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "stage_a/TitleMothAnimation.h"
+#include "stage_a/TitleMothAnimationSettings.h"
+
+namespace qm {
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* artwork;
+    std::function<void()> action;
+};
+
+std::vector<Entry> Entries(bool canContinue, const TitleMenuActions& actions) {
+    if (canContinue) {
+        return {{"NewGame", "start", actions.start},
+                {"SaveList", "notes", actions.memories},
+                {"ContinueGame", "continue-source", actions.resume},
+                {"Settings", "settings", actions.settings},
+                {"ExitGame", "exit", actions.exit}};
+    }
+    return {{"NewGame", "start", actions.start},
+            {"SaveList", "notes", actions.memories},
+            {"Settings", "settings", actions.settings},
+            {"ExitGame", "exit", actions.exit}};
+}
+
+void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
+               const TitleMenuActions& actions, Handle<TitleMothAnimation>& moth) {
+    std::optional<TitleMothAnimationSettings> settings =
+        TitleMothAnimationSettings::Load(parent.GetEngine().GetResources());
+    if (!settings || settings->frameTextures.empty()) {
+        return;
+    }
+    Element& foreground =
+        TitleMenuPresentation::Rect("Title Moth Foreground", parent, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto& image = foreground.AddBehaviour<RawImage>();
+    image.SetRaycastTarget(false);
+    auto& animation = foreground.AddBehaviour<TitleMothAnimation>();
+    animation.Initialize(image, controls,
+                         std::make_shared<const TitleMothAnimationSettings>(std::move(*settings)),
+                         canContinue, actions.mothSound);
+    moth = &animation;
+}
+
+void BuildEntryFace(Element& entry, const Entry& item, const AStageDefinition& definition) {
+    std::shared_ptr<Texture> artwork = TitleMenuPresentation::Art(item.artwork);
+    if (std::string_view(item.name) != "ContinueGame") {
+        // 72 px of the 88 px entry, keeping the picture's aspect, from the entry's left edge.
+        const float width = artwork ? static_cast<float>(artwork->Width()) * 72.0f /
+                                          static_cast<float>(artwork->Height()) / 375.0f
+                                    : 1.0f;
+        TitleMenuPresentation::Picture("Menu artwork", entry,
+                                       {0.0f, 0.09090909f, width, 0.8181818f}, std::move(artwork));
+        return;
+    }
+    TitleMenuPresentation::Picture("Gramophone icon", entry,
+                                   {0.0f, 0.09090909f, 0.16533333f, 0.82954544f},
+                                   std::move(artwork), qm::Rect{0.0f, 0.0f, 0.32978722f, 1.0f});
+    Engine& engine = entry.GetEngine();
+    TitleMenuPresentation::Text("Continue label", entry, {0.26666668f, 0.2f, 0.73333335f, 0.8f},
+                                "继续游戏", MenuLayout::Font(engine, definition.chineseFont), 40);
+    TitleMenuPresentation::Text("Continue English", entry,
+                                {0.26666668f, -0.02f, 0.73333335f, 0.46f}, "CONTINUE",
+                                MenuLayout::Font(engine, definition.latinFont), 20);
+}
+
+void BuildEntry(Element& homeButtons, const Entry& item, float top,
+                const AStageDefinition& definition, const TitleMenuActions& actions,
+                const Handle<TitleMothAnimation>& moth) {
+    Element& entry = TitleMenuPresentation::Rect(item.name, homeButtons,
+                                                 TitleMenuPresentation::P(176, top, 375, 88));
+    auto& hit = entry.AddBehaviour<Image>();
+    hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    hit.SetRaycastTarget(true);
+    ColorBlock tints;
+    tints.normal = {0.0f, 0.0f, 0.0f, 0.0f};
+    tints.highlighted = {1.0f, 1.0f, 1.0f, 0.055f};
+    tints.pressed = {0.36f, 0.88f, 0.88f, 0.14f};
+    tints.selected = {0.0f, 0.0f, 0.0f, 0.0f};
+    tints.fadeDuration = 0.12f;
+    // A moth that has been destroyed no longer holds the menu.
+    MenuLayout::AddButton(
+        entry, hit, tints,
+        [moth, click = MenuLayout::WithClickSound(actions.clickSound, item.action)] {
+            if (const TitleMothAnimation* animation = moth.Get();
+                animation != nullptr && animation->Playing()) {
+                return;
+            }
+            click();
+        });
+    BuildEntryFace(entry, item, definition);
+}
+
+}  // namespace
+
+bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& definition,
+                                     bool canContinue, const TitleMenuActions& actions) {
+    std::shared_ptr<Texture> background = Art("background");
+    if (!background) {
+        return false;
+    }
+    RawImage& backdrop = Picture("Title Background", parent, {0.0f, 0.0f, 1.0f, 1.0f}, background);
+    // Title backgrounds are storyboard paintings too; their captions are covered.
+    StoryboardLabelCover::Apply(backdrop, background);
+
+    Element& homeButtons = Rect("Home Buttons", parent, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto& controls = homeButtons.AddBehaviour<CanvasGroup>();
+    Handle<TitleMothAnimation> moth;
+    BuildMoth(parent, controls, canContinue, actions, moth);
+
+    Picture("Title", parent, {0.09166667f, 0.79018104f, 0.44270834f, 0.12833747f}, Art("title-zh"),
+            qm::Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f});
+    Picture("English Title", parent, {0.09166667f, 0.7075126f, 0.296875f, 0.061005883f},
+            Art("title-en"), qm::Rect{0.05204301f, 0.5554465f, 0.8855914f, 0.23356232f});
+
+    const std::vector<Entry> entries = Entries(canContinue, actions);
+    const auto last = static_cast<float>(entries.size() - 1);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float t = std::clamp(static_cast<float>(i) / last, 0.0f, 1.0f);
+        BuildEntry(homeButtons, entries[i], 394.0f + 432.0f * t, definition, actions, moth);
+    }
+    homeButtons.SetAsLastSibling();
+    return true;
+}
+
+std::shared_ptr<Texture> TitleMenuPresentation::Art(const std::string& name) {
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->GetResources().LoadTexture("TitleMenu/" + name) : nullptr;
+}
+
+RawImage& TitleMenuPresentation::Picture(const std::string& name, Element& parent,
+                                         const qm::Rect& area, std::shared_ptr<Texture> texture,
+                                         std::optional<qm::Rect> window) {
+    Element& element = Rect(name, parent, area);
+    auto& image = element.AddBehaviour<RawImage>();
+    if (!texture) {
+        // Without its picture the element stays, but shows nothing rather than a white box.
+        Log::Warning("Title picture '" + name + "' has no artwork.");
+        image.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    }
+    image.SetTexture(std::move(texture));
+    image.SetUvRect(window.value_or(qm::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+qm::Text& TitleMenuPresentation::Text(const std::string& name, Element& parent,
+                                      const qm::Rect& area, const std::string& text,
+                                      std::shared_ptr<FontAsset> font, float size) {
+    return MenuLayout::Label(name, parent, area, text, std::move(font), size,
+                             {0.82f, 0.79f, 0.72f, 1.0f}, TextAlignment::MidlineLeft);
+}
+
+Element& TitleMenuPresentation::Rect(const std::string& name, Element& parent,
+                                     const qm::Rect& area) {
+    return MenuLayout::Rect(name, parent, area);
+}
+
+qm::Rect TitleMenuPresentation::P(float x, float y, float w, float h) {
+    constexpr float Width = 1920.0f;
+    constexpr float Height = 1080.0f;
+    return {x / Width, 1.0f - (y + h) / Height, w / Width, h / Height};
+}
+
+}  // namespace qm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "platform/Handle.h"
+#include "stage_a/TitleMothAnimationSettings.h"
+
+namespace qm {
+
+class CanvasGroup;
+class RawImage;
+
+// Plays the moth flip-book in front of the title once per run of the app, holding the menu
+// until it ends. The run's progress is shared, so a rebuilt title resumes where it was and a
+// title shown after gameplay holds the last frame.
+class TitleMothAnimation : public Behaviour {
+public:
+    void Initialize(RawImage& image, CanvasGroup& controls,
+                    std::shared_ptr<const TitleMothAnimationSettings> settings, bool skipIntro,
+                    std::function<void()> introStarted);
+
+    bool Playing() const { return playing_; }
+    int FrameIndex() const { return frameIndex_; }
+
+    // The second stage calls this as it starts: later titles skip the intro.
+    static void MarkGameplayEntered();
+
+    // The run's shared state, readable for tests and resettable between them.
+    struct Session {
+        bool introComplete = false;
+        bool introSoundStarted = false;
+        int sessionFrame = 0;
+        float frameTime = 0.0f;
+    };
+    static const Session& SharedSession() { return session_; }
+    static void ResetSession() { session_ = {}; }
+
+protected:
+    void Update() override;
+
+private:
+    int FrameCount() const;
+    int LastFrame() const;
+    void Show(int frame);
+    void Advance();
+    void SetMenuEnabled(bool enabled) const;
+
+    static Session session_;
+
+    Handle<RawImage> image_;
+    Handle<CanvasGroup> controls_;
+    std::shared_ptr<const TitleMothAnimationSettings> settings_;
+    bool firstUpdate_ = true;
+    std::function<void()> onIntroStarted_;
+    bool playing_ = false;
+    int frameIndex_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "artwork/UiScene.h"
+#include "platform/LogCapture.h"
+#include "platform/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "stage_a/TitleMothAnimation.h"
+#include "stage_a/TitleMothAnimationSettings.h"
+
+namespace qm::test {
+namespace {
+
+constexpr double Step = 0.1;  // one frame at 10 frames per second
+
+class TitleMothAnimationTest : public ::testing::Test {
+protected:
+    TitleMothAnimationTest() {
+        TitleMothAnimation::ResetSession();
+        settings_ = std::make_shared<TitleMothAnimationSettings>();
+        settings_->framesPerSecond = 10.0f;
+        for (int frame = 0; frame < 4; ++frame) {
+            settings_->frameTextures.push_back(std::make_shared<Texture>(
+                1, 1, std::vector<std::uint8_t>(4), "Moth/" + std::to_string(frame)));
+        }
+    }
+    ~TitleMothAnimationTest() override { TitleMothAnimation::ResetSession(); }
+
+    // A title: the menu group and the moth over it, as a rebuild makes them.
+    TitleMothAnimation& Title(bool skipIntro = false) {
+        if (title_ != nullptr) {
+            title_->Destroy();
+        }
+        title_ = &UiScene::Area(scene_.Root(), "Title", {0, 0, 1, 1});
+        controls_ =
+            &UiScene::Area(*title_, "Home Buttons", {0, 0, 1, 1}).AddBehaviour<CanvasGroup>();
+        Element& foreground = UiScene::Area(*title_, "Title Moth Foreground", {0, 0, 1, 1});
+        image_ = &foreground.AddBehaviour<RawImage>();
+        auto& moth = foreground.AddBehaviour<TitleMothAnimation>();
+        moth.Initialize(*image_, *controls_, settings_, skipIntro, [this] { ++sounds_; });
+        return moth;
+    }
+
+    void ExpectMenu(bool enabled) const {
+        EXPECT_EQ(controls_->Interactable(), enabled);
+        EXPECT_EQ(controls_->BlocksRaycasts(), enabled);
+    }
+
+    std::string Shown() const { return image_->GetTexture() ? image_->GetTexture()->Name() : ""; }
+
+    UiScene scene_;
+    std::shared_ptr<TitleMothAnimationSettings> settings_;
+    Element* title_ = nullptr;
+    CanvasGroup* controls_ = nullptr;
+    RawImage* image_ = nullptr;
+    int sounds_ = 0;
+};
+
+TEST_F(TitleMothAnimationTest, PlaysOnceThroughHoldingTheMenu) {
+    TitleMothAnimation& moth = Title();
+    EXPECT_TRUE(moth.Playing());
+    EXPECT_EQ(Shown(), "Moth/0");
+    ExpectMenu(false);
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(sounds_, 1) << "the sound starts on the first update";
+    EXPECT_EQ(moth.FrameIndex(), 0) << "and no frame advances with it";
+    scene_.GetEngine().Step(Step / 2);
+    EXPECT_EQ(moth.FrameIndex(), 0);
+    scene_.GetEngine().Step(Step / 2);
+    EXPECT_EQ(moth.FrameIndex(), 1);
+    EXPECT_EQ(Shown(), "Moth/1");
+    scene_.GetEngine().Step(5.0);
+    EXPECT_EQ(moth.FrameIndex(), 2) << "a slow frame advances one picture only";
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(moth.FrameIndex(), 3);
+    EXPECT_TRUE(moth.Playing());
+    scene_.GetEngine().Step(Step);
+    EXPECT_FALSE(moth.Playing());
+    EXPECT_EQ(Shown(), "Moth/3");
+    EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+    ExpectMenu(true);
+    EXPECT_EQ(sounds_, 1);
+}
+
+TEST_F(TitleMothAnimationTest, ARebuiltTitleResumesWithoutASecondSound) {
+    Title();
+    scene_.GetEngine().Step(Step);
+    scene_.GetEngine().Step(Step);
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(TitleMothAnimation::SharedSession().sessionFrame, 2);
+    TitleMothAnimation& rebuilt = Title();
+    EXPECT_TRUE(rebuilt.Playing());
+    EXPECT_EQ(rebuilt.FrameIndex(), 2);
+    scene_.GetEngine().Step(Step);
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(rebuilt.FrameIndex(), 3);
+    EXPECT_EQ(sounds_, 1);
+}
+
+TEST_F(TitleMothAnimationTest, SoundStartsOnlyOnceARunAndOnlyFromTheFirstFrame) {
+    Title();
+    scene_.GetEngine().Step(Step);
+    Title();  // rebuilt before any frame advanced
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(sounds_, 1);
+}
+
+TEST_F(TitleMothAnimationTest, SkippedOrFinishedIntroShowsTheLastFrameAtOnce) {
+    struct Case {
+        const char* why;
+        bool skip;
+        bool gameplayEntered;
+    };
+    for (const Case c :
+         {Case{"a game in memory", true, false}, Case{"back from the second stage", false, true}}) {
+        SCOPED_TRACE(c.why);
+        TitleMothAnimation::ResetSession();
+        if (c.gameplayEntered) {
+            TitleMothAnimation::MarkGameplayEntered();
+        }
+        TitleMothAnimation& moth = Title(c.skip);
+        EXPECT_FALSE(moth.Playing());
+        EXPECT_EQ(moth.FrameIndex(), 3);
+        EXPECT_EQ(Shown(), "Moth/3");
+        ExpectMenu(true);
+        scene_.GetEngine().Step(Step);
+        EXPECT_EQ(sounds_, 0);
+        EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+    }
+}
+
+TEST(TitleMothAnimationSettingsTest, GeneratedFlipBookHasItsFramesAndSpeed) {
+    UiScene scene;
+    const auto settings = TitleMothAnimationSettings::Load(scene.GetEngine().GetResources());
+    ASSERT_TRUE(settings);
+    EXPECT_GE(settings->frames.size(), 24U);
+    EXPECT_EQ(settings->frameTextures.size(), settings->frames.size());
+    EXPECT_GT(settings->framesPerSecond, 0.0f);
+}
+
+TEST(TitleMothAnimationSettingsTest, MissingFramesAreLeftOutAndMissingAssetGivesNone) {
+    const TemporaryDirectory assets;
+    const TemporaryDirectory emptyPack;
+    WriteFileText(assets.Path() / "Resources" / "TitleMothAnimation.json",
+                  R"({"frames": ["Moth/Gone"]})");
+    UiScene scene(UiSceneSetup::Content(assets.Path(), emptyPack.Path()));
+    const LogCapture log;
+    const auto settings = TitleMothAnimationSettings::Load(scene.GetEngine().GetResources());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->framesPerSecond, 30.0f) << "the default speed";
+    EXPECT_TRUE(settings->frameTextures.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing moth frame Moth/Gone; it is skipped."));
+
+    UiScene bare(UiSceneSetup::Content(emptyPack.Path(), emptyPack.Path()));
+    EXPECT_FALSE(TitleMothAnimationSettings::Load(bare.GetEngine().GetResources()));
+}
+
+}  // namespace
+}  // namespace qm::test
