@@ -34,7 +34,9 @@ struct Seconds {
     void await_resume() const noexcept {}
 };
 
-// Checked once per frame, from the next frame on.
+// Checked once per frame, from the next frame on. When the predicate's captures own memory
+// (handles, shared pointers), await a named Until: GCC 12 destroys the temporaries of a
+// co_await expression twice, the lambda among them.
 struct Until {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }

@@ -1,0 +1,417 @@
+#include "stage_b/EndingVideoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/LogCapture.h"
+#include "platform/Texture.h"
+#include "platform/Wait.h"
+#include "platform/audio/StreamingAudioSource.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/RawImage.h"
+#include "platform/video/FileVideoSource.h"
+#include "platform/video/VideoPlayer.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+// Tiny clips made once with the ffmpeg command line: 64x36, blue, 10 fps, three seconds.
+class Clips {
+public:
+    Clips() {
+        const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=3 ";
+        const std::string sine = "-f lavfi -i sine=f=440:r=44100:d=3 ";
+        const std::string h264 = "-c:v libx264 -pix_fmt yuv420p ";
+        Make("sound.mp4", blue + sine + h264 + "-c:a aac");
+        Make("silent.mp4", blue + h264 + "-an");
+        test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
+    }
+
+    std::filesystem::path Path(const std::string& name) const { return directory_.Path() / name; }
+
+private:
+    void Make(const std::string& name, const std::string& arguments) {
+        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + arguments + " \"" +
+                                    Path(name).string() + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    test::TemporaryDirectory directory_;
+};
+
+// Holds a clip back until the test opens it; one never opened never gets ready.
+class Gate {
+public:
+    void Open() {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+    bool WaitOpen(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        return opened_.wait(lock, stop, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any opened_;
+    bool open_ = false;
+};
+
+class GatedSource final : public VideoSource {
+public:
+    GatedSource(const std::filesystem::path& file, std::shared_ptr<Gate> gate)
+        : file_(file), gate_(std::move(gate)) {}
+
+    bool Open(std::stop_token stop, std::string& failure) override {
+        if (!gate_->WaitOpen(stop)) {
+            failure = "stopped";
+            return false;
+        }
+        return file_.Open(stop, failure);
+    }
+    std::size_t Read(std::span<std::uint8_t> buffer) override { return file_.Read(buffer); }
+    bool Seek(std::uint64_t position) override { return file_.Seek(position); }
+    std::uint64_t Size() const override { return file_.Size(); }
+    std::string Name() const override { return file_.Name(); }
+
+private:
+    FileVideoSource file_;
+    std::shared_ptr<Gate> gate_;
+};
+
+// Stands in for the second stage's controller: awaits the film, then completes the game.
+class EndingHost : public Behaviour {
+public:
+    void Begin(EndingVideoPlayer& player, RawImage& surface) {
+        StartSequence(AwaitEnding(player.Play(&surface, [this] { ++starts; })));
+    }
+
+    int starts = 0;
+    bool completed = false;
+
+private:
+    Sequence AwaitEnding(Sequence film) {
+        co_await film;
+        completed = true;
+    }
+};
+
+bool IsOpaqueBlack(const Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    for (std::size_t index = 0; index < pixels.size(); ++index) {
+        if (pixels[index] != (index % 4 == 3 ? 255 : 0)) {
+            return false;
+        }
+    }
+    return !pixels.empty();
+}
+
+bool IsClipBlue(const Texture& texture, int x, int y) {
+    const std::size_t offset = (static_cast<std::size_t>(y) * texture.Width() + x) * 4U;
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    constexpr int Tolerance = 8;
+    const auto near = [&](std::size_t channel, int expected) {
+        return std::abs(pixels[offset + channel] - expected) <= Tolerance;
+    };
+    return near(0, 51) && near(1, 102) && near(2, 204) && near(3, 255);
+}
+
+class EndingVideoPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { clips_ = std::make_unique<Clips>(); }
+    static void TearDownTestSuite() { clips_.reset(); }
+
+    // A headless engine whose "BStage/Ending" is this clip (none when empty), or the build's
+    // own ending film when asked for.
+    void OpenEngine(const std::string& clip, bool generatedPack = false) {
+        player_ = nullptr;
+        engine_.reset();
+        assets_ = std::make_unique<test::TemporaryDirectory>();
+        EngineOptions options;
+        options.assetsDirectory = assets_->Path();
+        options.dataDirectory = assets_->Path() / "data";
+        if (!generatedPack) {
+            options.generatedDirectory = assets_->Path() / "generated";
+        }
+        if (!clip.empty()) {
+            const std::filesystem::path target = assets_->Path() / "Resources/BStage/Ending.mp4";
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(clips_->Path(clip), target);
+        }
+        engine_ = std::make_unique<Engine>(options);
+        log_.Clear();
+    }
+
+    // The ending screen as the controller has it when the ending starts.
+    void BeginEnding(EndingVideoPlayer::SourceOpener openSource = {}) {
+        GameObject& controller = engine_->CreateObject("BStage Controller");
+        host_ = &controller.AddBehaviour<EndingHost>();
+        player_ = openSource ? &controller.AddBehaviour<EndingVideoPlayer>(std::move(openSource))
+                             : &controller.AddBehaviour<EndingVideoPlayer>();
+        Element& screen = engine_->CreateObject<Element>("Ending");
+        surface_ = &screen.AddElement("Ending video").AddBehaviour<RawImage>();
+        surface_->SetRaycastTarget(false);
+        surface_->SetEnabled(false);
+        requestTime_ = engine_->RealtimeSinceStartup();
+        host_->Begin(*player_, *surface_);
+    }
+
+    // Clips that wait for `gate` before they can be read.
+    static EndingVideoPlayer::SourceOpener GatedBy(std::shared_ptr<Gate> gate) {
+        return [gate](const std::filesystem::path& clip) {
+            return std::make_unique<GatedSource>(clip, gate);
+        };
+    }
+
+    double Elapsed() const { return engine_->RealtimeSinceStartup() - requestTime_; }
+
+    // One frame; the short sleep gives the decoding thread time, as a real frame would.
+    void Step(double delta = Frame) {
+        engine_->Step(delta);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
+        while (!done() && Elapsed() < maxSeconds) {
+            Step();
+        }
+        return done();
+    }
+
+    void StepFor(double seconds) {
+        const double until = Elapsed() + seconds;
+        StepUntil([&] { return Elapsed() >= until; }, until + 1.0);
+    }
+
+    // Frames that take no game time, so a busy machine's slow decoding cannot move the film's
+    // timing; gives up after a few real seconds.
+    bool HoldClockUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step(0.0);
+        }
+        return done();
+    }
+
+    bool Prepared() const { return player_->Player() && player_->Player()->IsPrepared(); }
+    bool Playing() const { return player_->Player() && player_->Player()->IsPlaying(); }
+
+    static std::unique_ptr<Clips> clips_;
+    LogCapture log_;
+    std::unique_ptr<test::TemporaryDirectory> assets_;
+    std::unique_ptr<Engine> engine_;
+    EndingHost* host_ = nullptr;
+    EndingVideoPlayer* player_ = nullptr;
+    RawImage* surface_ = nullptr;
+    double requestTime_ = 0.0;
+};
+
+std::unique_ptr<Clips> EndingVideoPlayerTest::clips_;
+
+TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
+    OpenEngine("", true);
+    BeginEnding();
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 120.0));
+
+    const std::shared_ptr<Texture>& frame = player_->Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Name(), "Ending movie frame");
+    EXPECT_EQ(frame->Width(), 1280);
+    EXPECT_EQ(frame->Height(), 720);
+    EXPECT_TRUE(frame->IsRenderTarget());
+    EXPECT_EQ(surface_->GetTexture(), frame);
+    EXPECT_TRUE(surface_->Enabled());
+
+    const auto* fitter = surface_->GetElement().GetBehaviour<AspectRatioFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->Mode(), AspectMode::FitInParent);
+    EXPECT_FLOAT_EQ(fitter->AspectRatio(), 1280.0f / 720.0f);
+
+    ASSERT_TRUE(player_->AudioSource());
+    const StreamingAudioSource& audio = *player_->AudioSource();
+    const auto pushed = static_cast<double>(audio.PlayedFrames() + audio.QueuedFrames());
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * 7.0, VideoPlayer::SoundRate * 0.01);
+    EXPECT_EQ(host_->starts, 1);
+    EXPECT_TRUE(player_->Finished());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(EndingVideoPlayerTest, QuickClipWaitsOnTheBlackScreenThenPlaysOnce) {
+    OpenEngine("sound.mp4");
+    BeginEnding();
+    StepFor(0.2);
+    ASSERT_TRUE(HoldClockUntil([&] { return Prepared(); }));
+    while (Elapsed() < 1.5 - Frame / 2) {
+        ASSERT_TRUE(player_->Frame());
+        EXPECT_TRUE(IsOpaqueBlack(*player_->Frame()));
+        EXPECT_FALSE(surface_->Enabled());
+        EXPECT_FALSE(Playing());
+        ASSERT_EQ(host_->starts, 0) << "started after " << Elapsed() << " s";
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([&] { return host_->starts > 0; }, 1.6));
+    EXPECT_LE(Elapsed(), 1.5 + Frame * 1.5);
+    EXPECT_TRUE(surface_->Enabled());
+    EXPECT_TRUE(Playing());
+
+    StepFor(0.5);
+    EXPECT_TRUE(IsClipBlue(*player_->Frame(), 32, 18));
+
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 60.0));
+    EXPECT_EQ(host_->starts, 1);
+    // All of the clip's three seconds of sound, its first moments included.
+    const StreamingAudioSource& audio = *player_->AudioSource();
+    const auto pushed = static_cast<double>(audio.PlayedFrames() + audio.QueuedFrames());
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * 3.0, VideoPlayer::SoundRate * 0.01);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(EndingVideoPlayerTest, SlowClipStartsAsSoonAsItIsPrepared) {
+    OpenEngine("sound.mp4");
+    auto gate = std::make_shared<Gate>();
+    BeginEnding(GatedBy(gate));
+    StepFor(3.0);
+    gate->Open();
+    ASSERT_TRUE(HoldClockUntil([&] {
+        if (Prepared()) {
+            return true;
+        }
+        EXPECT_EQ(host_->starts, 0);
+        return false;
+    }));
+    EXPECT_EQ(host_->starts, 1);
+    EXPECT_TRUE(surface_->Enabled());
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(EndingVideoPlayerTest, FilmThatCannotPlayEndsTheSequenceWithOneError) {
+    struct Case {
+        const char* name;
+        const char* clip;  // empty: no clip at all
+        bool neverReady;
+        const char* error;
+        bool wholeMessage;  // else the error starts with it
+        double earliestEnd;
+        double latestEnd;
+    };
+    const Case cases[] = {
+        {"missing", "", false, "Missing ending movie: BStage/Ending", true, 0.0, 0.0},
+        {"unreadable", "corrupt.mp4", false, "Ending movie playback failed: Could not read video",
+         false, 0.0, 20.0},
+        {"never ready", "silent.mp4", true, "Ending movie playback failed: Preparation timed out",
+         true, 20.0, 20.0 + 3 * Frame},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        OpenEngine(item.clip);
+        BeginEnding(item.neverReady ? GatedBy(std::make_shared<Gate>())
+                                    : EndingVideoPlayer::SourceOpener{});
+        StepUntil([&] { return host_->completed; }, item.latestEnd + 1.0);
+        ASSERT_TRUE(host_->completed);
+        EXPECT_GE(Elapsed(), item.earliestEnd);
+        EXPECT_LE(Elapsed(), item.latestEnd);
+
+        ASSERT_EQ(log_.Count(LogLevel::Error), 1U);
+        const std::string& logged = log_.Entries().back().message;
+        EXPECT_EQ(item.wholeMessage ? logged : logged.substr(0, std::string(item.error).size()),
+                  item.error);
+        EXPECT_EQ(host_->starts, 0);
+        EXPECT_FALSE(surface_->Enabled());
+        EXPECT_FALSE(surface_->GetTexture());
+        StepFor(0.5);
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1U);
+    }
+}
+
+TEST_F(EndingVideoPlayerTest, AppPauseHoldsTheFilmAndResumePlaysOnFromThere) {
+    OpenEngine("sound.mp4");
+    BeginEnding();
+    ASSERT_TRUE(StepUntil([&] { return Playing() && player_->Player()->Time() >= 0.5; }, 60.0));
+
+    engine_->SetApplicationPaused(true);
+    const double pausedAt = player_->Player()->Time();
+    StepFor(1.0);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(player_->AudioSource()->IsPlaying());
+    EXPECT_EQ(player_->Player()->Time(), pausedAt);
+
+    engine_->SetApplicationPaused(false);
+    EXPECT_TRUE(Playing());
+    EXPECT_TRUE(player_->AudioSource()->IsPlaying());
+    StepFor(0.2);
+    EXPECT_NEAR(player_->Player()->Time(), pausedAt + 0.2, Frame * 1.5);
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 60.0));
+    EXPECT_EQ(host_->starts, 1);
+}
+
+TEST_F(EndingVideoPlayerTest, AppPauseBeforeThePictureStartsChangesNothing) {
+    OpenEngine("sound.mp4");
+    BeginEnding();
+    StepFor(0.5);
+    engine_->SetApplicationPaused(true);
+    StepFor(0.5);
+    engine_->SetApplicationPaused(false);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(surface_->Enabled());
+
+    ASSERT_TRUE(HoldClockUntil([&] { return Prepared(); }));
+    ASSERT_TRUE(StepUntil([&] { return host_->starts > 0; }, 2.0));
+    EXPECT_LE(Elapsed(), 1.5 + Frame * 1.5);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(EndingVideoPlayerTest, ClipWithoutSoundPlaysWithoutAnAudioSource) {
+    OpenEngine("silent.mp4");
+    BeginEnding();
+    ASSERT_TRUE(StepUntil([&] { return host_->starts > 0; }, 60.0));
+    EXPECT_FALSE(player_->AudioSource());
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 60.0));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(EndingVideoPlayerTest, DestroyedMidWayItStopsAndTheAwaitingSequenceEnds) {
+    struct Case {
+        const char* name;
+        bool neverReady;
+    };
+    for (const Case& item : {Case{"while preparing", true}, Case{"while playing", false}}) {
+        SCOPED_TRACE(item.name);
+        OpenEngine("sound.mp4");
+        BeginEnding(item.neverReady ? GatedBy(std::make_shared<Gate>())
+                                    : EndingVideoPlayer::SourceOpener{});
+        if (!item.neverReady) {
+            ASSERT_TRUE(HoldClockUntil([&] { return Prepared(); }));
+        }
+        StepFor(2.0);
+        EXPECT_EQ(Playing(), !item.neverReady);
+
+        player_->Destroy();
+        player_ = nullptr;
+        StepFor(0.2);
+        EXPECT_TRUE(host_->completed);
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+        EXPECT_FALSE(engine_->FindObject("BStage Controller")->GetBehaviour<EndingVideoPlayer>());
+    }
+}
+
+}  // namespace
+}  // namespace qm
