@@ -83,6 +83,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (const auto text = value()) {
                 result.engine.screenshotPath = *text;
             }
+        } else if (argument == "--play-script") {
+            if (const auto text = value()) {
+                result.playScript = *text;
+            }
+        } else if (argument == "--dump-ui") {
+            result.dumpUi = true;
         } else if (argument == "--window") {
             if (const auto text = value();
                 text &&
@@ -115,6 +121,9 @@ std::string CommandLine::HelpText() {
            "  --window WxH         open the window at this size (default 1280x720)\n"
            "  --fullscreen         open the window full screen\n"
            "  --screenshot FILE    with --frames, write the last frame as PNG\n"
+           "  --play-script FILE   play a script (taps, drags, waits, checks) with a fixed\n"
+           "                       1/60 s step; exit 0 when every line held, else 1\n"
+           "  --dump-ui            print the element tree when the run ends\n"
            "\n"
            "Every other argument reaches the game, such as -aStageVerify and -bStageVerify\n"
            "(no saves or preferences are read or written for that stage).\n";

@@ -13,7 +13,9 @@ struct CommandLine {
     EngineOptions engine;
     bool showHelp = false;
     bool showVersion = false;
-    std::string error;  // set when an option is malformed
+    std::filesystem::path playScript;  // run this script instead of the free frame loop
+    bool dumpUi = false;               // print the element tree when the run ends
+    std::string error;                 // set when an option is malformed
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
     static std::string HelpText();

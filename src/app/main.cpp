@@ -1,14 +1,40 @@
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/PlayScript.h"
+#include "app/PlayScriptRunner.h"
+#include "app/UiProbe.h"
+#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
+#include "platform/render/UIRenderer.h"
+
+namespace {
+
+int RunGame(qm::Engine& engine, const qm::CommandLine& commandLine,
+            const std::optional<qm::PlayScript>& script) {
+    int exitCode = 0;
+    if (script) {
+        qm::PlayScriptRunner runner(engine, std::cerr);
+        exitCode = runner.Run(*script) ? 0 : 1;
+    } else {
+        exitCode = engine.Run();
+    }
+    if (commandLine.dumpUi) {
+        qm::UiProbe(engine).Dump(std::cout);
+    }
+    return exitCode;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const qm::CommandLine commandLine = qm::CommandLine::Parse(arguments);
+    qm::CommandLine commandLine = qm::CommandLine::Parse(arguments);
     if (!commandLine.error.empty()) {
         std::fprintf(stderr, "quillmere: %s (see --help)\n", commandLine.error.c_str());
         return 2;
@@ -22,15 +48,28 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<qm::PlayScript> script;
+    if (!commandLine.playScript.empty()) {
+        std::string error;
+        script = qm::PlayScript::Load(commandLine.playScript, error);
+        if (!script) {
+            std::fprintf(stderr, "quillmere: %s\n", error.c_str());
+            return 1;
+        }
+        commandLine.engine.fixedStep = qm::PlayScriptRunner::FrameSeconds;
+    }
+
+    qm::UIRenderer::Install();
     qm::Engine engine(commandLine.engine);
     std::string failure;
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
         return 1;
     }
+    qm::PuzzleBgmPlayer::ResetForPlaySession();
     qm::GameScenes::Register(engine);
     if (engine.Scenes().IsRegistered(qm::GameScenes::FirstScene)) {
         engine.Scenes().LoadNow(qm::GameScenes::FirstScene);
     }
-    return engine.Run();
+    return RunGame(engine, commandLine, script);
 }

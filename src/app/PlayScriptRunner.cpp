@@ -1,0 +1,231 @@
+#include "app/PlayScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/ui/Element.h"
+
+namespace qm {
+namespace {
+
+constexpr double DefaultClickUntilGoneSeconds = 120.0;
+constexpr double DefaultWaitForSeconds = 30.0;
+constexpr double ClickRepeatSeconds = 0.25;
+constexpr int DragSteps = 12;
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string NotFound(const std::string& path) {
+    return "no active element '" + path + "'";
+}
+
+}  // namespace
+
+bool PlayScriptRunner::Run(const PlayScript& script) {
+    for (const PlayScriptLine& line : script.Lines()) {
+        if (Quitting()) {
+            break;
+        }
+        if (const std::string failure = Execute(line); !failure.empty()) {
+            report_ << "line " << line.number << ": " << line.text << ": " << failure << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayScriptRunner::Quitting() const {
+    return quit_ || engine_.QuitRequested();
+}
+
+std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
+    const std::string& command = line.command;
+    const auto argument = [&](std::size_t index) -> const std::string& {
+        return line.arguments.at(index);
+    };
+    const auto secondsArgument = [&](std::size_t index, double fallback) -> std::optional<double> {
+        return line.arguments.size() > index ? Number(argument(index)) : fallback;
+    };
+    if (command == "click") {
+        return Click(argument(0));
+    }
+    if (command == "click-if") {
+        return probe_.Find(argument(0)) != nullptr ? Click(argument(0)) : std::string();
+    }
+    if (command == "click-until-gone" || command == "wait-for") {
+        const bool clicking = command == "click-until-gone";
+        const auto seconds =
+            secondsArgument(1, clicking ? DefaultClickUntilGoneSeconds : DefaultWaitForSeconds);
+        if (!seconds || *seconds < 0.0) {
+            return "SECONDS must be a number of seconds";
+        }
+        return clicking ? ClickUntilGone(argument(0), *seconds) : WaitFor(argument(0), *seconds);
+    }
+    if (command == "drag") {
+        return Drag(line);
+    }
+    if (command == "wait" || command == "frames") {
+        const auto amount = Number(argument(0));
+        if (!amount || *amount < 0.0) {
+            return "expects a non-negative number";
+        }
+        command == "wait" ? Seconds(*amount) : Frames(std::llround(*amount));
+        return {};
+    }
+    if (command == "key") {
+        engine_.GetInput().InjectKeyDown(Key::Escape);
+        Frames(1);
+        return {};
+    }
+    if (command == "pause" || command == "resume") {
+        engine_.SetApplicationPaused(command == "pause");
+        Frames(1);
+        return {};
+    }
+    if (command == "expect") {
+        return probe_.Find(argument(0)) != nullptr ? std::string() : NotFound(argument(0));
+    }
+    if (command == "expect-not") {
+        return probe_.Find(argument(0)) == nullptr ? std::string()
+                                                   : "'" + argument(0) + "' is there";
+    }
+    if (command == "expect-text") {
+        return ExpectText(argument(0), argument(1));
+    }
+    if (command == "screenshot") {
+        if (!engine_.Headless()) {
+            engine_.RequestScreenshot(argument(0));
+            Frames(1);
+        }
+        return {};
+    }
+    quit_ = true;  // "quit"
+    return {};
+}
+
+void PlayScriptRunner::Frames(long long count) {
+    for (long long frame = 0; frame < count && !engine_.QuitRequested(); ++frame) {
+        engine_.Step(FrameSeconds);
+    }
+}
+
+void PlayScriptRunner::Seconds(double seconds) {
+    Frames(std::llround(seconds / FrameSeconds));
+}
+
+void PlayScriptRunner::Tap(Vector2 point) {
+    Input& input = engine_.GetInput();
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Move, point.x, point.y});
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Down, point.x, point.y});
+    Frames(1);
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Up, point.x, point.y});
+    Frames(1);
+}
+
+std::string PlayScriptRunner::Click(const std::string& path) {
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
+    const std::optional<Vector2> point = probe_.TapPoint(*element);
+    if (!point) {
+        return "'" + path + "' cannot be tapped anywhere (covered or refusing every point)";
+    }
+    Tap(*point);
+    return {};
+}
+
+std::string PlayScriptRunner::ClickUntilGone(const std::string& path, double seconds) {
+    const double deadline = engine_.RealtimeSinceStartup() + seconds;
+    while (probe_.Find(path) != nullptr) {
+        if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
+            return "'" + path + "' still there after " + std::to_string(seconds) + " s";
+        }
+        const double next = engine_.RealtimeSinceStartup() + ClickRepeatSeconds;
+        if (Element* element = probe_.Find(path)) {
+            if (const std::optional<Vector2> point = probe_.TapPoint(*element)) {
+                Tap(*point);
+            }
+        }
+        while (engine_.RealtimeSinceStartup() < next && !Quitting()) {
+            Frames(1);
+        }
+    }
+    return {};
+}
+
+std::string PlayScriptRunner::WaitFor(const std::string& path, double seconds) {
+    const double deadline = engine_.RealtimeSinceStartup() + seconds;
+    while (probe_.Find(path) == nullptr) {
+        if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
+            return NotFound(path) + " after " + std::to_string(seconds) + " s";
+        }
+        Frames(1);
+    }
+    return {};
+}
+
+std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
+    const std::string& path = line.arguments[0];
+    const auto x = Number(line.arguments[1]);
+    const auto y = Number(line.arguments[2]);
+    if (!x || !y) {
+        return "X and Y must be numbers";
+    }
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
+    Rect frame = probe_.PlayArea();
+    if (line.arguments.size() == 5) {
+        Element* other = probe_.Find(line.arguments[4]);
+        if (other == nullptr) {
+            return NotFound(line.arguments[4]);
+        }
+        frame = probe_.ScreenBounds(*other);
+    }
+    const std::optional<Vector2> grab = probe_.TapPoint(*element);
+    if (!grab) {
+        return "'" + path + "' cannot be grabbed anywhere";
+    }
+    const Vector2 target{frame.x + frame.width * static_cast<float>(*x),
+                         frame.y + frame.height * static_cast<float>(*y)};
+    const Vector2 release = *grab + (target - probe_.ScreenBounds(*element).Center());
+    Input& input = engine_.GetInput();
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Move, grab->x, grab->y});
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Down, grab->x, grab->y});
+    Frames(1);
+    for (int step = 1; step <= DragSteps; ++step) {
+        const Vector2 point = *grab + (release - *grab) * (static_cast<float>(step) / DragSteps);
+        input.InjectPointer({Input::MousePointerId, PointerPhase::Move, point.x, point.y});
+        Frames(1);
+    }
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Up, release.x, release.y});
+    Frames(1);
+    return {};
+}
+
+std::string PlayScriptRunner::ExpectText(const std::string& path, const std::string& text) {
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
+    const std::optional<std::string> shown = probe_.TextOf(*element);
+    if (!shown) {
+        return "'" + path + "' has no text";
+    }
+    return *shown == text ? std::string() : "text is \"" + *shown + "\"";
+}
+
+}  // namespace qm

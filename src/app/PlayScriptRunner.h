@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/PlayScript.h"
+#include "app/UiProbe.h"
+
+namespace qm {
+
+class Engine;
+
+// Plays a script against the running game the way a tester would: every tap and drag goes
+// through the real input queue and event system, and time moves in fixed 1/60 s frames.
+class PlayScriptRunner {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    PlayScriptRunner(Engine& engine, std::ostream& report)
+        : engine_(engine), probe_(engine), report_(report) {}
+
+    // True when every line held; otherwise the failing line and the reason are reported.
+    bool Run(const PlayScript& script);
+
+private:
+    // Empty when the line held, else what failed.
+    std::string Execute(const PlayScriptLine& line);
+    std::string Click(const std::string& path);
+    std::string ClickUntilGone(const std::string& path, double seconds);
+    std::string WaitFor(const std::string& path, double seconds);
+    std::string Drag(const PlayScriptLine& line);
+    std::string ExpectText(const std::string& path, const std::string& text);
+
+    void Frames(long long count);
+    void Seconds(double seconds);
+    void Tap(Vector2 point);
+    bool Quitting() const;
+
+    Engine& engine_;
+    UiProbe probe_;
+    std::ostream& report_;
+    bool quit_ = false;
+};
+
+}  // namespace qm
