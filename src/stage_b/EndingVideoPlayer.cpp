@@ -59,14 +59,18 @@ Sequence EndingVideoPlayer::Play(Handle<RawImage> surface, std::function<void()>
     }
     CreatePlayer(*clip);
     const wait::Until prepared{[self, surface, requestTime] {
-        return !self || self->PreparationOver(surface, requestTime);
+        EndingVideoPlayer* player = self.Get();
+        return player == nullptr || player->PreparationOver(surface, requestTime);
     }};
     co_await prepared;
     if (!self || finished_) {
         co_return;
     }
     StartPlayback(surface, onStarted);
-    const wait::Until ended{[self] { return !self || self->finished_; }};
+    const wait::Until ended{[self] {
+        const EndingVideoPlayer* player = self.Get();
+        return player == nullptr || player->finished_;
+    }};
     co_await ended;
 }
 
