@@ -1,0 +1,300 @@
+#include "stage_a/AStageController.h"
+
+#include <algorithm>
+
+#include "content/CurvedNarrationText.h"
+#include "content/StoryCards.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Wait.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "stage_a/AStageUI.h"
+#include "stage_b/BStageController.h"
+
+namespace qm {
+
+namespace {
+
+// The longest start of UTF-8 text that fits in this many UTF-16 units, as reveal offsets count.
+std::string Utf16Prefix(const std::string& text, std::int32_t units) {
+    std::size_t end = 0;
+    while (end < text.size() && units > 0) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units -= length == 4 ? 2 : 1;
+        if (units < 0) {
+            break;
+        }
+        end = std::min(text.size(), end + length);
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+AStageController::AStageController(AStageSceneReferences references)
+    : definition_(std::move(references.definition)), events_(std::move(references.events)) {}
+
+AStageController::~AStageController() = default;
+
+void AStageController::OnCreated() {
+    if (!definition_ || !definition_->HasTypography()) {
+        Log::Error(MissingContentError);
+        SetEnabled(false);
+        return;
+    }
+    Engine& engine = GetEngine();
+    engine.GetScreen().AllowLandscapeOnly();
+    engine.GetScreen().SetTargetFrameRate(60);
+    musicVolume_ = std::clamp(engine.Prefs().GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(engine.Prefs().GetFloat(EffectsVolumeKey, 1.0f), 0.0f, 1.0f);
+    persistenceEnabled_ = !engine.HasArgument(VerifySwitch);
+    store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
+    if (persistenceEnabled_) {
+        manualSaves_ = store_->Load(*definition_);
+    }
+    NewProgress();
+    hasMemoryGame_ = persistenceEnabled_ && BStageController::ReturningProgress != nullptr;
+    CreateCameraAndInput();
+    ui_ = std::make_unique<AStageUI>(*this, *camera_);
+    PrepareNarration();
+    ui_->Rebuild();
+}
+
+void AStageController::Start() {
+    PushVolumes();
+    if (titleOpen_) {
+        PlayTitleMusic();
+    } else {
+        ResumeStageMusic();
+    }
+}
+
+void AStageController::Update() {
+    Input& input = GetEngine().GetInput();
+    if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ && !titleOpen_) {
+        ToggleMenu();
+    }
+    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+        return;
+    }
+    if (!progress_.quoteSeen) {
+        QuoteNarration().Tick(DeltaSeconds());
+        ui_->UpdateQuote();
+        return;
+    }
+    if (progress_.narrationFinished || !NarrationActive()) {
+        return;
+    }
+    if (narrationReveal_ && !narrationReveal_->IsComplete()) {
+        RevealNarrationStep();
+    }
+}
+
+void AStageController::OnDestroyed() {
+    DestroyInks();
+}
+
+void AStageController::CreateCameraAndInput() {
+    Camera& camera = Object().AddChild("UI Camera").AddBehaviour<Camera>();
+    camera.SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
+    camera.SetCullingMask(1u << AStageUI::UILayer);
+    camera_ = &camera;
+    audioSource_ = &Object().AddBehaviour<AudioPlayer>(effectsVolume_);
+    if (EventSystem::Current() == nullptr) {
+        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
+    }
+}
+
+float AStageController::DeltaSeconds() const {
+    return static_cast<float>(GetEngine().UnscaledDeltaTime());
+}
+
+const RoomViewArt* AStageController::CurrentView() const {
+    const std::vector<RoomViewArt>& views = definition_->views;
+    if (viewIndex_ < 0 || viewIndex_ >= static_cast<std::int32_t>(views.size())) {
+        return nullptr;
+    }
+    return &views[static_cast<std::size_t>(viewIndex_)];
+}
+
+std::int32_t AStageController::ViewCount() const {
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(definition_->views.size()));
+}
+
+SentenceNarration& AStageController::QuoteNarration() {
+    if (!quoteReveal_) {
+        quoteReveal_.emplace(StoryCards::OpeningQuote, definition_->sentenceFadeSeconds,
+                             definition_->sentenceMinReadSeconds, definition_->charactersPerSecond,
+                             true, false);
+    }
+    return *quoteReveal_;
+}
+
+NarrationSequence AStageController::CurrentSequence() const {
+    return definition_->Sequence(progress_.beat);
+}
+
+bool AStageController::NarrationActive() const {
+    if (CurrentSequence().trigger == NarrationTrigger::StageEntry) {
+        return true;
+    }
+    switch (progress_.beat) {
+        case StoryBeat::Bookcase:
+            return bookcaseOpen_;
+        case StoryBeat::Rug:
+            return rugOpen_;
+        case StoryBeat::Lilies:
+            return liliesOpen_;
+        default:
+            return false;
+    }
+}
+
+std::int32_t AStageController::VisibleCharacterCount() const {
+    return NarrationActive() && narrationReveal_ ? narrationReveal_->End() : 0;
+}
+
+std::string AStageController::VisibleNarration() const {
+    return Utf16Prefix(lineText_, VisibleCharacterCount());
+}
+
+std::int32_t AStageController::CurrentSentenceIndex() const {
+    return narrationReveal_ ? narrationReveal_->SentenceIndex() : 0;
+}
+
+float AStageController::SentenceElapsed() const {
+    return narrationReveal_ ? narrationReveal_->Elapsed() : 0.0f;
+}
+
+bool AStageController::NarrationRevealFinished() const {
+    return !narrationReveal_ || narrationReveal_->IsComplete();
+}
+
+void AStageController::ContinueQuote() {
+    if (titleOpen_ || MenuOpen() || progress_.quoteSeen || !QuoteNarration().IsComplete()) {
+        return;
+    }
+    progress_.quoteSeen = true;
+    StartMidBgm();
+    ui_->Rebuild();
+}
+
+void AStageController::ContinueNarration() {
+    if (titleOpen_ || !progress_.quoteSeen || MenuOpen() || isTransitioning_ ||
+        progress_.narrationFinished || !NarrationActive() || !NarrationRevealFinished() ||
+        progress_.HasPuzzleNarration()) {
+        return;
+    }
+    const NarrationSequence sequence = CurrentSequence();
+    const bool anotherLine =
+        progress_.narrationIndex + 1 < static_cast<std::int32_t>(sequence.lines.size());
+    if (sequence.retainPreviousLines && anotherLine) {
+        AdvanceNarration();
+    } else {
+        StartSequence(DismissNarration());
+    }
+}
+
+void AStageController::ApplyNarrationReveal(CurvedNarrationText& text) const {
+    if (narrationReveal_) {
+        text.SetSentenceReveal(narrationReveal_->Start(), narrationReveal_->End(),
+                               narrationReveal_->Opacity());
+    }
+}
+
+void AStageController::PrepareNarration() {
+    const NarrationSequence sequence = CurrentSequence();
+    if (sequence.lines.empty()) {
+        progress_.narrationFinished = true;
+        lineText_.clear();
+        narrationReveal_.reset();
+        return;
+    }
+    const auto last = static_cast<std::int32_t>(sequence.lines.size()) - 1;
+    progress_.narrationIndex = std::clamp(progress_.narrationIndex, 0, last);
+    const NarrationLine& line = sequence.lines[static_cast<std::size_t>(progress_.narrationIndex)];
+    narrationReveal_.emplace(line.text, definition_->sentenceFadeSeconds,
+                             definition_->sentenceMinReadSeconds, definition_->charactersPerSecond,
+                             false, line.retainLayoutBreaks);
+    lineText_ = narrationReveal_->Text();
+    if (progress_.narrationFinished) {
+        narrationReveal_->RevealAll();
+    }
+}
+
+void AStageController::RevealNarrationStep() {
+    if (narrationReveal_) {
+        narrationReveal_->Tick(DeltaSeconds());
+    }
+    if (CurvedNarrationText* current = ui_->CurrentNarration()) {
+        ApplyNarrationReveal(*current);
+    }
+}
+
+void AStageController::AdvanceNarration() {
+    const NarrationSequence sequence = CurrentSequence();
+    const auto lineCount = static_cast<std::int32_t>(sequence.lines.size());
+    const bool fadeBetweenLines =
+        sequence.blackBetweenLines && progress_.narrationIndex + 1 < lineCount;
+    const std::int32_t lineBefore = progress_.narrationIndex;
+    const StoryBeat beatBefore = progress_.beat;
+    progress_.AdvanceNarration(lineCount);
+    const bool moved = progress_.narrationIndex != lineBefore;
+    if (beatBefore == StoryBeat::Opening && !moved) {
+        progress_.beat = StoryBeat::Numbers;
+        progress_.narrationIndex = 0;
+        progress_.narrationFinished = false;
+    }
+    const bool numberLockNext = beatBefore == StoryBeat::Numbers && !moved;
+    PrepareNarration();
+    if (fadeBetweenLines || numberLockNext) {
+        StartSequence(RevealNarrationFrame());
+    } else {
+        ui_->Rebuild();
+    }
+}
+
+Sequence AStageController::DismissNarration() {
+    isTransitioning_ = true;
+    co_await AnimateNarrationDismiss();
+    isTransitioning_ = false;
+    AdvanceNarration();
+}
+
+Sequence AStageController::AnimateNarrationDismiss() {
+    const float duration = std::max(0.2f, definition_->narrationDismissSeconds);
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += DeltaSeconds();
+        ui_->SetNarrationDismiss(std::clamp(elapsed / duration, 0.0f, 1.0f));
+        co_await wait::NextFrame{};
+    }
+}
+
+Sequence AStageController::RevealNarrationFrame() {
+    isTransitioning_ = true;
+    ui_->ShowFade(true);
+    co_await Fade(0.0f, 1.0f);
+    ui_->Rebuild();
+    co_await Fade(1.0f, 0.0f);
+    ui_->HideFade();
+    isTransitioning_ = false;
+}
+
+Sequence AStageController::Fade(float from, float to) {
+    const float duration = std::max(0.1f, definition_->fadeSeconds);
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        if (!MenuOpen()) {
+            elapsed += DeltaSeconds();
+        }
+        ui_->SetFadeAlpha(from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f));
+        co_await wait::NextFrame{};
+    }
+    ui_->SetFadeAlpha(to);
+}
+
+}  // namespace qm

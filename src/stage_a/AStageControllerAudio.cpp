@@ -1,0 +1,84 @@
+// The first stage's music requests and sounds.
+#include "audio/AudioVolumeSettings.h"
+#include "audio/PostAudioEvent.h"
+#include "audio/PuzzleBgmPlayer.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioPlayer.h"
+#include "stage_a/AStageController.h"
+
+namespace qm {
+
+AudioEventReference AStageController::EventReference(const std::string& name) const {
+    return GetEngine().Audio().Event(name);
+}
+
+void AStageController::PostAudioEvent(const std::string& event) {
+    qm::PostAudioEvent(Object(), EventReference(event));
+}
+
+void AStageController::PlayMouseClick() {
+    PostAudioEvent(events_.mouseClickEvent);
+}
+
+void AStageController::PlayMothStart() {
+    PostAudioEvent(events_.mothStartEvent);
+}
+
+void AStageController::Play(const std::string& clip) {
+    if (AudioPlayer* player = audioSource_.Get(); player != nullptr && !clip.empty()) {
+        player->PlayOneShot(clip);
+    }
+}
+
+void AStageController::SetClipVolume(float volume) {
+    if (AudioPlayer* player = audioSource_.Get()) {
+        player->SetVolume(volume);
+    }
+}
+
+void AStageController::PushVolumes() {
+    AudioVolumeSettings::Apply(GetEngine().Audio(), musicVolume_, effectsVolume_);
+}
+
+void AStageController::PlayTitleMusic() {
+    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), EventReference(events_.titleBgmEvent));
+}
+
+void AStageController::PlayStageMusic() {
+    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), EventReference(events_.openingBgmEvent));
+}
+
+void AStageController::StartOpeningAudio() {
+    if (openingAudioStarted_) {
+        return;
+    }
+    openingAudioStarted_ = true;
+    midBgmStarted_ = false;
+    PlayStageMusic();
+}
+
+void AStageController::StartMidBgm() {
+    if (midBgmStarted_) {
+        return;
+    }
+    midBgmStarted_ = true;
+    openingAudioStarted_ = false;
+    PlayStageMusic();
+}
+
+void AStageController::StopMidBgm() {
+    PuzzleBgmPlayer::Stop();
+    openingAudioStarted_ = false;
+    midBgmStarted_ = false;
+}
+
+void AStageController::ResumeStageMusic() {
+    if (progress_.quoteSeen) {
+        StartMidBgm();
+    } else {
+        StartOpeningAudio();
+    }
+}
+
+}  // namespace qm

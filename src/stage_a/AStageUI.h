@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/StoryVocabulary.h"
+#include "platform/Color.h"
+#include "platform/Handle.h"
+#include "platform/Picture.h"
+#include "platform/Rect.h"
+#include "platform/Vector2.h"
+#include "platform/text/TextAlignment.h"
+
+namespace qm {
+
+class AStageController;
+class AStageViewport;
+class Button;
+class Camera;
+class CurvedNarrationText;
+class DragLetter;
+class Element;
+class FontAsset;
+class Image;
+class Text;
+class Texture;
+struct AStageDefinition;
+struct NarrationSequence;
+
+// The first stage's screens, drawn from code out of a few primitives. Every state change ends
+// in Rebuild, which throws the content tree away and draws it again from the controller;
+// menus are replaced on their own layer by DrawOverlay.
+class AStageUI {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr int UILayer = 5;
+
+    AStageUI(AStageController& owner, Camera& camera);
+    ~AStageUI();
+    AStageUI(const AStageUI&) = delete;
+    AStageUI& operator=(const AStageUI&) = delete;
+
+    void Rebuild();
+    void DrawOverlay();
+    void DrawMenu();
+    void DrawSettings();
+    void DrawSaves();
+    void RemoveMenu();
+    void UpdateQuote();
+    void SetNarrationDismiss(float progress);
+    void RefreshLetters();
+    // A letter was let go at this centre, relative to the board's centre.
+    void DropLetter(std::int32_t letter, Vector2 position);
+
+    // The controller's view of the black transition and of what is on screen.
+    void ShowFade(bool blockInput);
+    void SetFadeAlpha(float alpha);
+    void HideFade();
+    Image* Fade() const { return fade_.Get(); }
+    Element* Content() const { return content_.Get(); }
+    Element* Menu() const { return menu_.Get(); }
+    Element* RugBoard() const { return rugBoard_.Get(); }
+    bool HasRugBoard() const { return RugBoard() != nullptr; }
+    CurvedNarrationText* CurrentNarration() const { return currentNarration_.Get(); }
+    DragLetter* DraggableLetter(std::size_t index) const { return draggableLetters_[index].Get(); }
+
+    // Primitives: areas are (x, y, width, height) fractions of the parent, y from the bottom.
+    static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
+    Image& Box(const std::string& name, Element& parent, const qm::Rect& area, const Color& color);
+    Element& Picture(const std::string& name, Element& parent, const qm::Rect& area,
+                     const qm::Picture& sprite);
+    Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
+                const std::string& text, float size, const Color& color, TextAlignment alignment);
+    void SetText(Text& label, const std::string& text, float size, const Color& color,
+                 TextAlignment alignment);
+    qm::Button& Button(const std::string& name, Element& parent, const qm::Rect& area,
+                       const std::string& text, float size, Action action,
+                       std::optional<Color> color = std::nullopt, bool playClick = true);
+    qm::Button& Hotspot(const std::string& name, const qm::Rect& area, Action action);
+    // "#RRGGBB" as an opaque colour.
+    static Color Hex(std::string_view hex);
+    // A 1920 x 1080 layout rectangle, measured from the top-left, as a normalized area.
+    static qm::Rect Pixels(float x, float top, float width, float height);
+
+    static constexpr Color DefaultButtonColor{0.95f, 0.91f, 0.82f, 0.88f};
+    static constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
+
+private:
+    const AStageDefinition& Definition() const;
+    std::shared_ptr<Texture> Sprite(const qm::Picture& picture) const;
+    Image& SpriteBox(const std::string& name, Element& parent, const qm::Rect& area,
+                     const std::shared_ptr<Texture>& texture, bool preserveAspect = false);
+
+    // Title and quote.
+    void DrawTitle();
+    void DrawStoryboardTitle();
+    void DrawPlainTitle();
+    void DrawQuote();
+
+    // Room and puzzles.
+    void DrawRoom();
+    void DrawRoomArtwork();
+    void DrawRoomLilies(bool roomHasPicture);
+    void DrawInteractiveLayer();
+    qm::Picture RoomPicture() const;
+    void DrawPuzzle();
+    void DrawBedside();
+    void DrawNumbers();
+    void DrawInputGlyph(std::int32_t index, std::int32_t digit);
+    Element& Modal(const std::string& title);
+    void FinishModal(Element& modal, const std::optional<qm::Rect>& centredArea);
+    void DrawBookcaseModal();
+    void DrawTileFace(qm::Button& tile, std::int32_t index);
+    void DrawRugModal();
+    void DrawLetter(Element& board, std::int32_t index);
+    void DrawLilyModal();
+    void DrawPetals(Element& parent, bool popup, bool interactive);
+    void DrawPetalFace(qm::Button& petal, std::size_t index, bool gray);
+    void DrawEnding();
+
+    // Narration, top controls and menus.
+    void DrawNarration(Element* parent, std::optional<Color> tint,
+                       std::optional<qm::Rect> centredArea);
+    void DrawTopControls();
+    Element& MenuBase(const std::string& name, const std::string& title);
+    void DrawConfirmation(MenuPanel panel);
+    void DrawVolumeRow(const std::string& name, const std::string& labelName,
+                       const std::string& text, float labelY, float trackY, float value,
+                       std::function<void(float)> changed);
+    void DrawSaveRows();
+    void DrawSavePaging();
+    void KeepFadeOnTop();
+
+    AStageController& owner_;
+    Camera& camera_;
+    std::shared_ptr<FontAsset> font_;
+    Handle<Element> canvas_;
+    Handle<Element> viewport_;
+    Handle<Image> fade_;
+    Handle<AStageViewport> fitter_;
+    Handle<Element> rugBoard_;
+    std::array<Handle<DragLetter>, 3> draggableLetters_;
+    Handle<CurvedNarrationText> currentNarration_;
+    Handle<Text> quoteChinese_;
+    Handle<Text> quoteEnglish_;
+    std::vector<Handle<CurvedNarrationText>> narrationTexts_;
+    Handle<Element> content_;
+    Handle<Element> menu_;
+    Color ink_;
+    Color paper_;
+};
+
+}  // namespace qm

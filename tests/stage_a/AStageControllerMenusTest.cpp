@@ -1,0 +1,292 @@
+// Title choices, the in-game menu, memories, exit, volumes and the app going to the background.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "persistence/AStageManualSaveStore.h"
+#include "platform/LogCapture.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "stage_a/AStageControllerTestGame.h"
+
+namespace qm {
+namespace {
+
+using test::AStageTestGame;
+
+std::string LabelOf(AStageTestGame& game, std::string_view name) {
+    Element* element = game.Find(name);
+    if (element == nullptr) {
+        return {};
+    }
+    Element* label = element->FindElement("Label");
+    Text* text = (label != nullptr ? label : element)->GetBehaviour<Text>();
+    return text != nullptr ? text->GetText() : std::string();
+}
+
+// A save file made before the game starts, as an earlier run would have left it.
+void WriteSaves(const std::filesystem::path& dataDirectory,
+                const std::vector<AStageManualSave>& saves) {
+    AStageManualSaveStore(AStageManualSaveStore::DefaultPath(dataDirectory)).Save(saves);
+}
+
+AStageManualSave Slot(const std::string& id, StoryBeat beat) {
+    AStageManualSave slot;
+    slot.id = id;
+    slot.savedAt = "2026-12-01 20:00:00";
+    slot.progress.quoteSeen = true;
+    slot.progress.beat = beat;
+    return slot;
+}
+
+void OpenMemories(AStageTestGame& game) {
+    game.StepSeconds(8.0);
+    game.Click("SaveList");
+    ASSERT_TRUE(game.Has("Save Menu"));
+}
+
+TEST(AStageControllerMenusTest, FreshStartNeedsNoConfirmations) {
+    AStageTestGame game;
+    game.StepSeconds(8.0);
+    game.Click("ExitGame");
+    EXPECT_TRUE(game.GetEngine().QuitRequested());
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::None);
+}
+
+TEST(AStageControllerMenusTest, ExitOffersToSaveOnlyWhileSomethingIsUnsaved) {
+    AStageTestGame game;
+    game.EnterRoom();
+    game.Click("MenuButton");
+    ASSERT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+    game.Click("ExitGame");
+    EXPECT_TRUE(game.Has("SaveAndExit"));
+    EXPECT_TRUE(game.Has("QuitWithoutSave"));
+    game.Click("CancelExit");
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+
+    game.Click("SaveProgress");
+    EXPECT_EQ(LabelOf(game, "Save Result"), "进度已保存，可在主页的回放存档中读取");
+    game.Click("DismissNotice");
+    game.Click("ExitGame");
+    EXPECT_FALSE(game.Has("SaveAndExit"));
+    EXPECT_EQ(LabelOf(game, "Confirmation Detail"), "当前进度已保存");
+    game.Click("ConfirmQuit");
+    EXPECT_TRUE(game.GetEngine().QuitRequested());
+}
+
+TEST(AStageControllerMenusTest, SavingTwiceKeepsTheNewestFirstAndSurvivesARestart) {
+    test::TemporaryDirectory directory;
+    std::vector<std::string> ids;
+    {
+        AStageTestGame::Setup setup;
+        setup.dataDirectory = directory.Path();
+        AStageTestGame game(setup);
+        game.EnterRoom();
+        ASSERT_TRUE(game.Controller().SaveManualProgress());
+        game.FinishNarration();
+        ASSERT_TRUE(game.Controller().SaveManualProgress());
+        const auto& saves = game.Controller().ManualSaves();
+        ASSERT_EQ(saves.size(), 2U);
+        EXPECT_NE(saves[0].id, saves[1].id);
+        EXPECT_EQ(saves[0].progress.beat, StoryBeat::Numbers);
+        EXPECT_TRUE(game.Controller().GetSaveLabel(0).ends_with("  ·  存档1"));
+        ids = {saves[0].id, saves[1].id};
+    }
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    AStageTestGame game(setup);
+    ASSERT_EQ(game.Controller().ManualSaves().size(), 2U);
+    EXPECT_EQ(game.Controller().ManualSaves()[0].id, ids[0]);
+    OpenMemories(game);
+    game.Click("LoadSave0");
+    EXPECT_FALSE(game.Controller().TitleOpen()) << "no game in memory: loads at once";
+    EXPECT_EQ(game.Progress().beat, StoryBeat::Numbers);
+    EXPECT_FALSE(game.Controller().HasUnsavedProgress());
+}
+
+TEST(AStageControllerMenusTest, PagingAndDeletingTheLastSlotOfAPage) {
+    test::TemporaryDirectory directory;
+    std::vector<AStageManualSave> saves;
+    for (int index = 0; index < 9; ++index) {
+        saves.push_back(Slot("slot" + std::to_string(index), StoryBeat::Opening));
+    }
+    WriteSaves(directory.Path(), saves);
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    AStageTestGame game(setup);
+    OpenMemories(game);
+    EXPECT_EQ(LabelOf(game, "Save Page"), "1 / 3");
+    EXPECT_FALSE(game.Find("PreviousSavePage")->GetBehaviour<Button>()->Interactable());
+    game.Click("NextSavePage");
+    game.Click("NextSavePage");
+    EXPECT_EQ(game.Controller().SavePage(), 2);
+    EXPECT_FALSE(game.Find("NextSavePage")->GetBehaviour<Button>()->Interactable());
+    game.Controller().ChangeSavePage(1);
+    EXPECT_EQ(game.Controller().SavePage(), 2);
+    EXPECT_TRUE(game.Has("LoadSave8"));
+    EXPECT_FALSE(game.Has("LoadSave7"));
+
+    game.Click("DeleteSave8");
+    EXPECT_NE(LabelOf(game, "Delete Detail").find("存档9"), std::string::npos);
+    game.Click("ConfirmDelete");
+    EXPECT_EQ(game.Controller().ManualSaves().size(), 8U);
+    EXPECT_EQ(game.Controller().SavePage(), 1);
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Saves);
+    EXPECT_EQ(AStageManualSaveStore(AStageManualSaveStore::DefaultPath(directory.Path()))
+                  .Load(game.Controller().Definition())
+                  .size(),
+              8U);
+}
+
+TEST(AStageControllerMenusTest, LoadedSlotsRestoreOnlyTheCloseUpOfTheirBeat) {
+    struct Case {
+        StoryBeat beat;
+        bool rugOpen;
+        std::int32_t viewIndex;
+        bool expectRugOpen;
+        std::int32_t expectView;
+    };
+    const Case cases[] = {
+        {StoryBeat::Rug, true, 0, true, 0},
+        {StoryBeat::Bedside, true, 0, false, 0},
+        {StoryBeat::Rug, false, 5, false, 2},
+    };
+    for (const Case& entry : cases) {
+        test::TemporaryDirectory directory;
+        AStageManualSave slot = Slot("only", entry.beat);
+        slot.rugOpen = entry.rugOpen;
+        slot.viewIndex = entry.viewIndex;
+        WriteSaves(directory.Path(), {slot});
+        AStageTestGame::Setup setup;
+        setup.dataDirectory = directory.Path();
+        AStageTestGame game(setup);
+        OpenMemories(game);
+        game.Click("LoadSave0");
+        EXPECT_EQ(game.Controller().RugOpen(), entry.expectRugOpen);
+        EXPECT_EQ(game.Controller().ViewIndex(), entry.expectView);
+        EXPECT_EQ(game.Has("Rug Puzzle"), entry.expectRugOpen);
+    }
+}
+
+TEST(AStageControllerMenusTest, ASlotWithItsPuzzleSolvedFinishesTheBeatOnLoad) {
+    test::TemporaryDirectory directory;
+    AStageManualSave slot = Slot("solved", StoryBeat::Numbers);
+    slot.progress.narrationFinished = true;
+    slot.progress.digits = "18810125";
+    WriteSaves(directory.Path(), {slot});
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    AStageTestGame game(setup);
+    game.StartNewGame();
+    game.Click("MenuButton");
+    game.Click("ReturnHome");
+    OpenMemories(game);
+    game.Click("LoadSave0");
+    ASSERT_TRUE(game.Has("ConfirmLoad")) << "a game in memory asks first";
+    game.Click("ConfirmLoad");
+    EXPECT_TRUE(game.Controller().IsTransitioning());
+    game.WaitForTransition();
+    EXPECT_EQ(game.Progress().beat, StoryBeat::Bookcase);
+    EXPECT_TRUE(game.Has("BookcaseHotspot"));
+}
+
+TEST(AStageControllerMenusTest, EscapeAndTheAppGoingToTheBackground) {
+    AStageTestGame game;
+    game.StepSeconds(8.0);
+    game.GetEngine().SetApplicationPaused(true);
+    game.Step();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::None) << "the title has no pause menu";
+    game.GetEngine().SetApplicationPaused(false);
+
+    game.Click("NewGame");
+    game.PassQuote();
+    game.GetEngine().SetApplicationPaused(true);
+    game.Step();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+    game.GetEngine().SetApplicationPaused(false);
+    game.Click("Settings");
+    EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回菜单");
+    game.PressEscape();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::None) << "Escape closes the menu entirely";
+    game.PressEscape();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+    game.PressEscape();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::None);
+}
+
+TEST(AStageControllerMenusTest, TitleAndStageMusicReplaceEachOther) {
+    AStageTestGame game;
+    if (!game.GetEngine().Audio().IsInitialized()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    const auto playing = [] { return PuzzleBgmPlayer::CurrentEventId(); };
+    EXPECT_EQ(playing(), AudioEventReference::IdOf("TitleMusic"));
+    game.EnterRoom();
+    EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));
+    game.Click("MenuButton");
+    game.Click("ReturnHome");
+    EXPECT_EQ(playing(), AudioEventReference::IdOf("TitleMusic"));
+    game.Click("ContinueGame");
+    EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));
+}
+
+TEST(AStageControllerMenusTest, VolumesAreClampedAndStored) {
+    test::TemporaryDirectory directory;
+    {
+        AStageTestGame::Setup setup;
+        setup.dataDirectory = directory.Path();
+        AStageTestGame game(setup);
+        game.StepSeconds(8.0);
+        game.Click("Settings");
+        EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回主页");
+        game.Controller().SetVolume(0.37f);
+        game.Controller().SetEffectsVolume(1.5f);
+        EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
+    }
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    AStageTestGame game(setup);
+    EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.37f);
+}
+
+TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {
+    test::TemporaryDirectory directory;
+    WriteSaves(directory.Path(), {Slot("kept", StoryBeat::Rug)});
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    setup.arguments = {"-aStageVerify"};
+    AStageTestGame game(setup);
+    EXPECT_FALSE(game.Controller().PersistenceEnabled());
+    EXPECT_TRUE(game.Controller().ManualSaves().empty());
+    game.Controller().SetVolume(0.2f);
+    EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.2f);
+    EXPECT_FALSE(game.GetEngine().Prefs().HasKey(AStageController::MusicVolumeKey));
+
+    game.EnterRoom();
+    game.Click("MenuButton");
+    game.Click("SaveProgress");
+    EXPECT_EQ(LabelOf(game, "Save Result"), "验证模式不会写入玩家存档");
+    EXPECT_EQ(AStageManualSaveStore(AStageManualSaveStore::DefaultPath(directory.Path()))
+                  .Load(game.Controller().Definition())
+                  .size(),
+              1U);
+}
+
+TEST(AStageControllerMenusTest, AFailedSaveKeepsTheListAndSaysSo) {
+    AStageTestGame game;
+    game.EnterRoom();
+    const std::filesystem::path file = AStageManualSaveStore::DefaultPath(game.DataDirectory());
+    std::filesystem::create_directories(file.string() + ".tmp/blocked");
+    LogCapture log;
+    game.Click("MenuButton");
+    game.Click("SaveProgress");
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Could not save progress: "));
+    EXPECT_EQ(LabelOf(game, "Save Result"), "保存失败，请检查设备存储空间后重试");
+    EXPECT_TRUE(game.Controller().ManualSaves().empty());
+    game.Click("DismissNotice");
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+}
+
+}  // namespace
+}  // namespace qm

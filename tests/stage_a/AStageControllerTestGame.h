@@ -1,0 +1,242 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/PuzzleBgmPlayer.h"
+#include "content/AStageDefinition.h"
+#include "menus/StoryboardLabelCover.h"
+#include "platform/Engine.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "stage_a/AStageController.h"
+#include "stage_a/AStageScene.h"
+#include "stage_a/AStageUI.h"
+#include "stage_b/BStageController.h"
+#include "support/TestSupport.h"
+
+namespace qm::test {
+
+// The real first stage on a headless engine (or an offscreen window) with the real assets and
+// a temporary data directory. Players' actions go through the event system as pointer
+// presses at an element's centre, so a covered or inactive button does not get the click.
+class AStageTestGame {
+public:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    struct Setup {
+        std::vector<std::string> arguments;
+        std::filesystem::path dataDirectory;  // empty: a fresh temporary one
+        // Changes the shipped definition before the controller sees it.
+        std::function<void(AStageDefinition&)> editDefinition;
+        bool headless = true;
+    };
+
+    AStageTestGame() : AStageTestGame(Setup{}) {}
+    explicit AStageTestGame(Setup setup) : engine_(Options(setup)) {
+        ResetStatics();
+        UIRenderer::Install();
+        std::string failure;
+        EXPECT_TRUE(engine_.Start(failure)) << failure;
+        engine_.GetScreen().SetSize(1920, 1080);
+        engine_.GetScreen().SetSafeArea({0.0f, 0.0f, 1920.0f, 1080.0f});
+        AStageScene::Register(engine_);
+        if (setup.editDefinition) {
+            const auto edit = setup.editDefinition;
+            engine_.Scenes().Register(AStageScene::Name, [edit](Engine& engine) {
+                AStageSceneReferences references = AStageScene::Read(engine);
+                edit(*references.definition);
+                engine.CreateObject("AStage Controller")
+                    .AddBehaviour<AStageController>(std::move(references));
+            });
+        }
+        engine_.Scenes().LoadNow(AStageScene::Name);
+        Step();
+    }
+    ~AStageTestGame() { ResetStatics(); }
+    AStageTestGame(const AStageTestGame&) = delete;
+    AStageTestGame& operator=(const AStageTestGame&) = delete;
+
+    static void ResetStatics() {
+        BStageController::ResetStatics();
+        PuzzleBgmPlayer::ResetForPlaySession();
+        StoryboardLabelCover::Reset();
+    }
+
+    Engine& GetEngine() { return engine_; }
+    const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
+
+    AStageController& Controller() {
+        GameObject* object = engine_.FindObject("AStage Controller");
+        EXPECT_NE(object, nullptr);
+        return *object->GetBehaviour<AStageController>();
+    }
+    AStageProgress& Progress() { return Controller().Progress(); }
+    AStageUI& UI() { return *Controller().UI(); }
+
+    // The first active element of that name under the play area, in drawing order.
+    Element* Find(std::string_view name) {
+        Element* content = UI().Content();
+        if (content == nullptr) {
+            return nullptr;
+        }
+        return FindActive(*content->Parent(), name);
+    }
+    bool Has(std::string_view name) { return Find(name) != nullptr; }
+
+    Vector2 Centre(std::string_view name) {
+        Element* element = Find(name);
+        EXPECT_NE(element, nullptr) << "no element " << name;
+        if (element == nullptr) {
+            return {};
+        }
+        const auto corners = element->Transform().WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine_.Step(Frame);
+        }
+    }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
+    // Steps until the condition holds; false when it did not within the time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds = 30.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds / Frame); ++frame) {
+            if (condition()) {
+                return true;
+            }
+            Step();
+        }
+        return condition();
+    }
+
+    void Pointer(PointerPhase phase, Vector2 at, std::int64_t id = Input::MousePointerId) {
+        engine_.GetInput().InjectPointer({id, phase, at.x, at.y});
+    }
+    void TapAt(Vector2 at, std::int64_t id = Input::MousePointerId) {
+        Pointer(PointerPhase::Down, at, id);
+        Step();
+        Pointer(PointerPhase::Up, at, id);
+        Step();
+    }
+    void Click(std::string_view name) {
+        ASSERT_TRUE(Has(name)) << "no element " << name << " to click at beat "
+                               << static_cast<int>(Progress().beat) << " line "
+                               << Progress().narrationIndex << " in " << Describe();
+        TapAt(Centre(name));
+    }
+    // Presses at `from`, moves to `to` in a few steps and lets go there.
+    void Drag(Vector2 from, Vector2 to, std::int64_t id = Input::MousePointerId) {
+        Pointer(PointerPhase::Down, from, id);
+        Step();
+        for (int step = 1; step <= 4; ++step) {
+            Pointer(PointerPhase::Move, from + (to - from) * (static_cast<float>(step) / 4.0f), id);
+            Step();
+        }
+        Pointer(PointerPhase::Up, to, id);
+        Step();
+    }
+    // The play area's children and theirs, for failure messages.
+    std::string Describe() {
+        std::string names;
+        for (const auto& child : UI().Content()->Parent()->Children()) {
+            names += child->Name() + (child->ActiveSelf() ? "" : "(off)") + " [";
+            for (const auto& grandchild : child->Children()) {
+                names += grandchild->Name() + (grandchild->ActiveSelf() ? "" : "(off)") + ", ";
+            }
+            names += "] ";
+        }
+        return names;
+    }
+    void PressEscape() {
+        engine_.GetInput().InjectKeyDown(Key::Escape);
+        Step();
+    }
+
+    // Waits out the title's moth intro, then starts a new game.
+    void StartNewGame() {
+        StepSeconds(8.0);
+        Click("NewGame");
+    }
+    // Lets the quote finish and taps past it.
+    void PassQuote() {
+        ASSERT_TRUE(StepUntil([this] { return Controller().QuoteNarration().IsComplete(); }));
+        Click("ContinueQuote");
+    }
+    // From the title to the room's first line.
+    void EnterRoom() {
+        StartNewGame();
+        PassQuote();
+    }
+    // Puts the live record at the start of a beat, as the beat before would have left it.
+    void JumpToBeat(StoryBeat beat) {
+        Progress().beat = beat;
+        Progress().narrationIndex = 0;
+        Progress().narrationFinished = false;
+        Controller().ClosePuzzle();
+    }
+    // Taps through the current beat's stage-entry narration until the puzzle shows.
+    void FinishNarration() {
+        const StoryBeat beat = Progress().beat;
+        const auto over = [&] { return Progress().beat != beat || Progress().narrationFinished; };
+        for (int tap = 0; tap < 20; ++tap) {
+            ASSERT_TRUE(StepUntil([this] {
+                return Controller().NarrationRevealFinished() && !Controller().IsTransitioning();
+            }));
+            if (over()) {
+                return;
+            }
+            Click("ContinueNarration");
+        }
+    }
+    void WaitForTransition() {
+        ASSERT_TRUE(StepUntil([this] { return !Controller().IsTransitioning(); }));
+    }
+
+private:
+    EngineOptions Options(const Setup& setup) {
+        if (setup.dataDirectory.empty()) {
+            temporary_.emplace();
+            dataDirectory_ = temporary_->Path();
+        } else {
+            dataDirectory_ = setup.dataDirectory;
+        }
+        EngineOptions options;
+        options.headless = setup.headless;
+        options.dataDirectory = dataDirectory_;
+        options.arguments = setup.arguments;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        return options;
+    }
+
+    static Element* FindActive(GameObject& root, std::string_view name) {
+        for (const auto& child : root.Children()) {
+            if (child->IsDestroyed() || !child->ActiveSelf()) {
+                continue;
+            }
+            auto* element = dynamic_cast<Element*>(child.get());
+            if (element != nullptr && element->Name() == name) {
+                return element;
+            }
+            if (Element* deeper = FindActive(*child, name)) {
+                return deeper;
+            }
+        }
+        return nullptr;
+    }
+
+    std::optional<TemporaryDirectory> temporary_;
+    std::filesystem::path dataDirectory_;
+    Engine engine_;
+};
+
+}  // namespace qm::test
