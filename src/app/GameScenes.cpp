@@ -1,9 +1,14 @@
 #include "app/GameScenes.h"
 
 #include "platform/Engine.h"
+#include "stage_a/AStageScene.h"
+#include "stage_b/BStageScene.h"
 
 namespace qm {
 
-void GameScenes::Register(Engine& /*engine*/) {}
+void GameScenes::Register(Engine& engine) {
+    AStageScene::Register(engine);
+    BStageScene::Register(engine);
+}
 
 }  // namespace qm

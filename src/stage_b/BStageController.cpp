@@ -1,5 +1,20 @@
 #include "stage_b/BStageController.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "audio/AudioVolumeSettings.h"
+#include "audio/PostAudioEvent.h"
+#include "audio/PuzzleBgmPlayer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "stage_a/TitleMothAnimation.h"
+#include "stage_b/BStageUI.h"
+#include "stage_b/EndingVideoPlayer.h"
+
 namespace qm {
 
 std::shared_ptr<BStageProgress> BStageController::ReturningProgress;
@@ -14,6 +29,254 @@ void BStageController::ClearReturningProgress() {
 
 void BStageController::ResetStatics() {
     ClearReturningProgress();
+}
+
+BStageController::BStageController(BStageSceneReferences references)
+    : definition_(std::move(references.definition)), eventNames_(std::move(references.events)) {}
+
+BStageController::~BStageController() = default;
+
+void BStageController::OnCreated() {
+    TitleMothAnimation::MarkGameplayEntered();
+    if (!definition_ || !definition_->HasTypography()) {
+        Log::Error(MissingTypographyError);
+        SetEnabled(false);
+        return;
+    }
+    Engine& engine = GetEngine();
+    engine.GetScreen().AllowLandscapeOnly();
+    engine.GetScreen().SetTargetFrameRate(60);
+    ResolveAudioEvents();
+    ReadVolumes();
+    persistenceEnabled_ = !engine.HasArgument(VerifySwitch);
+    store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
+    TakeOverProgress();
+    CreateCameraAndInput();
+    TakeOverNarration();
+    RepairScreen();
+    ui_ = std::make_unique<BStageUI>(*this, *camera_);
+    Rebuild();
+    ResumeInterruptedSequence();
+}
+
+void BStageController::ResolveAudioEvents() {
+    // The names and the references share one field list, so they pair up in order.
+    std::vector<const std::string*> names;
+    BStageAudioEvents::Fields(
+        eventNames_, [&](const char*, const std::string& name) { names.push_back(&name); });
+    AudioEngine& audio = GetEngine().Audio();
+    std::size_t index = 0;
+    BStageAudioEventSet<AudioEventReference>::Fields(
+        events_,
+        [&](const char*, AudioEventReference& event) { event = audio.Event(*names[index++]); });
+}
+
+void BStageController::ReadVolumes() {
+    const Preferences& preferences = GetEngine().Prefs();
+    musicVolume_ = std::clamp(preferences.GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(preferences.GetFloat(EffectsVolumeKey, 1.0f), 0.0f, 1.0f);
+}
+
+void BStageController::TakeOverProgress() {
+    if (persistenceEnabled_ && ReturningProgress) {
+        progress_ = ReturningProgress;
+    } else {
+        progress_ = std::make_shared<BStageProgress>();
+    }
+    if (persistenceEnabled_) {
+        savedProgressState_ = ReturningSavedProgressState;
+        ReturningProgress.reset();
+        ReturningSavedProgressState.reset();
+    }
+}
+
+void BStageController::TakeOverNarration() {
+    if (persistenceEnabled_ && ReturningNarration) {
+        narration_ = ReturningNarration;
+    } else {
+        narration_ = NewReveal(IntroText);
+    }
+    ReturningNarration.reset();
+    if (progress_->cabinetStoryDone) {
+        narration_->RevealAll();
+    }
+}
+
+void BStageController::RepairScreen() {
+    BStageProgress& progress = *progress_;
+    const bool curtainLeftOpen =
+        progress.screen == BScreen::Curtain && progress.curtainClosed && !progress.matchesTaken;
+    if (progress.screen == BScreen::MatchesPickup || curtainLeftOpen) {
+        progress.screen = BScreen::MatchesFloor;
+        progress.returnScreen = BScreen::Living4;
+    }
+}
+
+void BStageController::CreateCameraAndInput() {
+    GameObject& cameraObject = Object().AddChild("UI Camera");
+    Camera& camera = cameraObject.AddBehaviour<Camera>();
+    camera.SetClearColor(Color{0.0f, 0.0f, 0.0f, 1.0f});
+    camera.SetCullingMask(1u << BStageUI::UILayer);
+    camera_ = &camera;
+    if (EventSystem::Current() == nullptr) {
+        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
+    }
+}
+
+void BStageController::ResumeInterruptedSequence() {
+    const BStageProgress& progress = *progress_;
+    if (progress.candleLit && !progress.mothFallen && !progress.mothTaken) {
+        StartSequence(FlyMoth());
+    } else if (progress.screen == BScreen::SideboardLock && progress.sideboardLeftUnlocked &&
+               !progress.sideboardLeftOpen) {
+        StartSequence(ReleaseLock());
+    }
+}
+
+std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string& source) const {
+    return std::make_shared<SentenceNarration>(source, definition_->sentenceFadeSeconds,
+                                               definition_->sentenceMinReadSeconds,
+                                               definition_->charactersPerSecond, true, false);
+}
+
+void BStageController::Start() {
+    AudioVolumeSettings::Apply(GetEngine().Audio(), musicVolume_, effectsVolume_);
+    if (progress_->endingReached || progress_->screen == BScreen::Ending) {
+        StartSequence(PlayEnding(false));
+        return;
+    }
+    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
+}
+
+void BStageController::Update() {
+    if (!ui_ || !progress_ || !narration_) {
+        return;
+    }
+    const float delta = DeltaSeconds();
+    if (GetEngine().GetInput().KeyWentDown(Key::Escape) && !transitioning_) {
+        HandleEscape();
+    }
+    ExpireFeedback();
+    if (!MenuOpen()) {
+        ui_->UpdateNarrativeText(delta);
+    }
+    AdvanceIntroNarration(delta);
+}
+
+// Overlays close in front-to-back order: a panel, then the showcase, then the inspection.
+void BStageController::HandleEscape() {
+    if (MenuOpen()) {
+        ToggleMenu();
+    } else if (showcasedItem_) {
+        CloseShowcase();
+    } else if (InspectionOpen()) {
+        CloseInspection();
+    } else {
+        ToggleMenu();
+    }
+}
+
+void BStageController::ExpireFeedback() {
+    if (feedback_ && Now() > feedbackUntil_) {
+        feedback_.reset();
+        ui_->ClearFeedback();
+    }
+}
+
+void BStageController::AdvanceIntroNarration(float delta) {
+    if (NarrationActive() && !MenuOpen() && !transitioning_ && !narration_->IsComplete()) {
+        narration_->Tick(delta);
+        ui_->UpdateNarration();
+    }
+}
+
+float BStageController::DeltaSeconds() const {
+    return static_cast<float>(GetEngine().UnscaledDeltaTime());
+}
+
+double BStageController::Now() const {
+    return GetEngine().RealtimeSinceStartup();
+}
+
+bool BStageController::NarrationActive() const {
+    return progress_ && progress_->cabinetStoryStarted && !progress_->cabinetStoryDone &&
+           progress_->screen == BScreen::Cabinet;
+}
+
+// Navigation and the inventory: refused behind a panel, a sequence or an overlay.
+bool BStageController::CanPlay() const {
+    return ui_ && progress_ && !MenuOpen() && !transitioning_ && !showcasedItem_ &&
+           !InspectionOpen();
+}
+
+// Inspection may open over another inspection's page, never over a showcase.
+bool BStageController::CanTap() const {
+    return ui_ && progress_ && !MenuOpen() && !transitioning_ && !showcasedItem_;
+}
+
+void BStageController::Rebuild() {
+    if (ui_) {
+        ui_->Rebuild();
+    }
+}
+
+void BStageController::Changed() {
+    Rebuild();
+}
+
+std::shared_ptr<SentenceNarration> BStageController::TextReveal(const std::string& key,
+                                                                const std::string& source) {
+    auto found = textReveals_.find(key);
+    if (found != textReveals_.end() && found->second.first == source) {
+        return found->second.second;
+    }
+    std::shared_ptr<SentenceNarration> reveal = NewReveal(source);
+    textReveals_[key] = {source, reveal};
+    return reveal;
+}
+
+void BStageController::ContinueNarration() {
+    if (NarrationActive() && !transitioning_ && !MenuOpen() && narration_->IsComplete()) {
+        StartSequence(DismissIntro());
+    }
+}
+
+void BStageController::Notice(const std::string& text) {
+    textReveals_.erase(FeedbackReveal);
+    feedback_ = text;
+    feedbackUntil_ = Now() + FeedbackSeconds;
+}
+
+void BStageController::ClearFeedback() {
+    feedback_.reset();
+}
+
+void BStageController::CloseShowcase() {
+    if (!showcasedItem_) {
+        return;
+    }
+    StopSequence(showcaseTimeout_);
+    showcaseTimeout_ = {};
+    const BItem item = *showcasedItem_;
+    showcasedItem_.reset();
+    if (item == BItem::Matches) {
+        progress_->screen = BScreen::Living4;
+        progress_->returnScreen = BScreen::Living4;
+    }
+    Rebuild();
+}
+
+void BStageController::CloseInspection() {
+    inspectionPage_ = 0;
+    Rebuild();
+}
+
+void BStageController::PlayMouseClick() {
+    PostAudioEvent(events_.mouseClickEvent);
+}
+
+void BStageController::PostAudioEvent(const AudioEventReference& event) {
+    qm::PostAudioEvent(Object(), event);
 }
 
 }  // namespace qm

@@ -1,19 +1,78 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
+#include "content/AStageDefinition.h"
 #include "content/SentenceNarration.h"
+#include "content/StoryVocabulary.h"
+#include "persistence/AStageManualSaveStore.h"
+#include "platform/Behaviour.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+#include "platform/audio/AudioEventReference.h"
 #include "stage_b/BStageProgress.h"
+#include "stage_b/BStageScene.h"
 
 namespace qm {
 
-// The second stage's controller. For now it only holds the hand-off that lets a second-stage
-// game survive the scene loads of a visit to the title screen, and a slot loaded on the title
-// reach the second stage. Both controllers read and write these fields directly.
-class BStageController {
+class BStageUI;
+class Camera;
+class EndingVideoPlayer;
+
+// The escape: the one place where the second stage's state changes. Every tap arrives as an
+// action key through Act (or one of the navigation and inventory operations), is checked
+// against its guards, changes the record and rebuilds the UI. Timed moments are sequences
+// that hold Transitioning while they run.
+class BStageController : public Behaviour {
 public:
+    static constexpr const char* MissingTypographyError =
+        "B Stage requires the A Stage typography definition.";
+    static constexpr const char* VerifySwitch = "-bStageVerify";
+    static constexpr const char* MusicVolumeKey = "Quillmere.Volume";
+    static constexpr const char* EffectsVolumeKey = "Quillmere.EffectsVolume";
+    static constexpr const char* TitleScene = "AStage";
+    static constexpr const char* IntroText =
+        "写作时我的思绪总是在暗处生长，\n如同房间角落振翅的飞蛾。";
+    static constexpr const char* DarkRoomSentence = "房间变暗了。";
+    static constexpr const char* ViewChangeSentence = "咦，视角发生了变化。";
+
+    // Refusals that tell the player why.
+    static constexpr const char* FillRefusal = "需要选中空的接水壶。";
+    static constexpr const char* PourRefusal = "需要选中接水壶，再向烧水壶加水。";
+    static constexpr const char* HeatResetNotice = "顺序不对，按钮已复位。";
+
+    // Menu notices and the save warning.
+    static constexpr const char* SavedNotice = "进度已保存，可在主页的回放存档中读取";
+    static constexpr const char* SaveFailedNotice = "保存失败，请检查设备存储空间后重试";
+    static constexpr const char* VerifyNotice = "验证模式不会写入玩家存档";
+    static constexpr const char* SaveWarningPrefix = "Could not save B stage: ";
+
+    // Reveal keys.
+    static constexpr const char* FeedbackReveal = "Interaction feedback";
+    static constexpr const char* PaintingReveal = "Painting description";
+    static constexpr const char* ItemReveal = "Item description";
+    static constexpr const char* TransitionReveal = "Transition sentence";
+
+    static constexpr float AnimationFrameSeconds = 0.4f;
+    static constexpr float FeedbackSeconds = 2.5f;
+    static constexpr float ShowcaseSeconds = 3.5f;
+    static constexpr float MinimumDismissSeconds = 0.2f;
+    static constexpr float DoorSwingSeconds = 0.28f;
+    static constexpr float LockReleaseSeconds = 0.45f;
+    static constexpr float ExitRevealSeconds = 1.0f;
+    static constexpr float ViewChangeSentenceSeconds = 1.8f;
+    static constexpr std::int32_t CurtainFrames = 2;
+    static constexpr std::int32_t MothFrames = 3;
+    static constexpr int EndingMusicFadeMilliseconds = 1000;
+
+    // The stage hand-off: the only state that crosses a scene load.
     // The held game: the live record itself, not a copy.
     static std::shared_ptr<BStageProgress> ReturningProgress;
     // The cabinet's intro narration of that game, so its reveal survives the visit.
@@ -24,6 +83,198 @@ public:
     static void ClearReturningProgress();
     // Every static back to how the process starts; tests call it between cases.
     static void ResetStatics();
+
+    explicit BStageController(BStageSceneReferences references);
+    ~BStageController() override;
+
+    // State the UI builder reads.
+    const AStageDefinition& Definition() const { return *definition_; }
+    BStageProgress* Progress() const { return progress_.get(); }
+    BStageUI* UI() const { return ui_.get(); }
+    Camera* UICamera() const { return camera_.Get(); }
+    float MusicVolume() const { return musicVolume_; }
+    float EffectsVolume() const { return effectsVolume_; }
+    MenuPanel Panel() const { return panel_; }
+    bool MenuOpen() const { return panel_ != MenuPanel::None; }
+    const std::string& MenuNotice() const { return menuNotice_; }
+    bool Transitioning() const { return transitioning_; }
+    bool ExitOpening() const { return exitOpening_; }
+    std::optional<BItem> ShowcasedItem() const { return showcasedItem_; }
+    std::int32_t InspectionPage() const { return inspectionPage_; }
+    bool InspectionOpen() const { return inspectionPage_ != 0; }
+    float DrawerReveal() const { return drawerReveal_; }
+    bool DrawerAnimating() const { return drawerAnimating_; }
+    bool AnimatingLeftDrawer() const { return animatingLeftDrawer_; }
+    std::int32_t MothFlightFrame() const { return mothFlightFrame_; }
+    bool MothInFlight() const { return mothFlightFrame_ >= 0; }
+    std::int32_t CurtainFallFrame() const { return curtainFallFrame_; }
+    const std::optional<std::string>& Feedback() const { return feedback_; }
+    bool PersistenceEnabled() const { return persistenceEnabled_; }
+    bool NarrationActive() const;
+    const std::shared_ptr<SentenceNarration>& Narration() const { return narration_; }
+    bool HasUnsavedProgress() const;
+    const EndingVideoPlayer* EndingVideo() const { return endingVideo_.Get(); }
+
+    // The action table and the operations the screens call.
+    void Act(std::string_view key);
+    void Open(BScreen screen, BScreen back);
+    void MoveView(std::int32_t direction);
+    void SelectItem(std::int32_t slot);
+    void InventoryPage(std::int32_t direction);
+    void Inspect(std::int32_t page);
+
+    // Narration, reveals and overlays.
+    std::shared_ptr<SentenceNarration> TextReveal(const std::string& key,
+                                                  const std::string& source);
+    void ContinueNarration();
+    void Notice(const std::string& text);
+    void CloseShowcase();
+    void CloseInspection();
+    void Changed();
+    void PlayMouseClick();
+    void PostAudioEvent(const AudioEventReference& event);
+
+    // Menus, saves and exit.
+    void ToggleMenu();
+    void ShowPanel(MenuPanel panel);
+    void OpenSettings();
+    void CloseSettings();
+    void SaveFromMenu();
+    void DismissNotice();
+    void ExitGame();
+    void CancelExit();
+    bool SaveManualProgress();
+    void SaveAndExit();
+    void QuitWithoutSaving();
+    void QuitApplication();
+    void SetVolume(float value);
+    void SetEffectsVolume(float value);
+    void ReturnToTitle();
+
+protected:
+    void OnCreated() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    // An action returns whether the UI is rebuilt after it.
+    using ActionHandler = bool (*)(BStageController&);
+    using ActionTable = std::unordered_map<std::string_view, ActionHandler>;
+    // A pickup: the item, its taken flag, the flag that makes it reachable (none: always) and
+    // the screen the key leaves the view on.
+    struct Pickup {
+        BItem item;
+        bool BStageProgress::*taken;
+        bool BStageProgress::*reachable;
+        BScreen stayOn;
+    };
+
+    // Start-up.
+    void ResolveAudioEvents();
+    void ReadVolumes();
+    void TakeOverProgress();
+    void TakeOverNarration();
+    void RepairScreen();
+    void CreateCameraAndInput();
+    void ResumeInterruptedSequence();
+    std::shared_ptr<SentenceNarration> NewReveal(const std::string& source) const;
+
+    // Frame work.
+    void HandleEscape();
+    void ExpireFeedback();
+    void AdvanceIntroNarration(float delta);
+    float DeltaSeconds() const;
+    double Now() const;
+    bool CanPlay() const;
+    bool CanTap() const;
+    void Rebuild();
+
+    // Actions (BStageControllerActions.cpp).
+    static const ActionTable& Actions();
+    void Navigate(BScreen screen, BScreen back);
+    // Navigate, as an action that rebuilds.
+    bool ShowScreen(BScreen screen, BScreen back);
+    void Collect(BItem item);
+    void Take(BItem item, bool& taken);
+    bool TakePickup(const Pickup& pickup);
+    bool ActCabinet();
+    bool ToggleDrawer(std::int32_t index);
+    bool TakeBook();
+    bool FinishBook();
+    bool RemoveScrew(std::int32_t index);
+    bool ToggleSinkDoor(std::int32_t index);
+    bool FillPitcher();
+    bool UnlockOrPass(bool& unlocked, BItem key, BScreen beyond, bool turnsRoom);
+    bool GoThrough(BScreen screen);
+    bool Pour();
+    bool PressHeater(std::int32_t button);
+    bool DrawWater();
+    bool PlaceMoth();
+    bool InjectMoth();
+    bool PlaceCandle();
+    bool LightCandle();
+    bool ShowFallenMoth();
+    bool RevealSyringe();
+    bool LoosenBolt();
+    bool CloseCurtain();
+    bool PickUpMatches(BScreen from, bool returnToFloor);
+    bool SwingDoor(bool left);
+    bool OpenLeftDoor();
+    bool TurnSideboardDigit(std::int32_t index);
+    bool TurnMothDigit(std::int32_t index);
+    bool Escape();
+    bool InspectPainting(std::int32_t page);
+    bool Deselect();
+    void ClearFeedback();
+
+    // Timed sequences (BStageControllerSequences.cpp).
+    Sequence DismissIntro();
+    Sequence ShowcaseTimeout(BItem item);
+    Sequence SwingSideboardDoor(bool left);
+    Sequence ReleaseLock();
+    Sequence DropCurtain();
+    Sequence FlyMoth();
+    Sequence RevealExit();
+    Sequence ChangeView();
+    Sequence PlayEnding(bool playDoorSound);
+    bool TransitionSentenceRevealed() const;
+    void CompleteGame();
+
+    // Menus and saves (BStageControllerMenus.cpp).
+    AStageManualSave MakeSlot() const;
+    void WriteVolume(const char* key, float value);
+    std::string CaptureProgressState() const;
+
+    std::optional<AStageDefinition> definition_;
+    BStageAudioEvents eventNames_;
+    BStageAudioEventSet<AudioEventReference> events_;
+    std::shared_ptr<BStageProgress> progress_;
+    std::unique_ptr<BStageUI> ui_;
+    std::shared_ptr<SentenceNarration> narration_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    MenuPanel panel_ = MenuPanel::None;
+    MenuPanel returnPanel_ = MenuPanel::None;
+    std::string menuNotice_;
+    bool transitioning_ = false;
+    bool exitOpening_ = false;
+    std::optional<BItem> showcasedItem_;
+    std::int32_t inspectionPage_ = 0;
+    float drawerReveal_ = 1.0f;
+    bool drawerAnimating_ = false;
+    bool animatingLeftDrawer_ = false;
+    std::int32_t mothFlightFrame_ = -1;
+    std::int32_t curtainFallFrame_ = -1;
+    std::optional<std::string> feedback_;
+    double feedbackUntil_ = 0.0;
+    bool persistenceEnabled_ = true;
+    std::optional<std::string> savedProgressState_;
+    std::map<std::string, std::pair<std::string, std::shared_ptr<SentenceNarration>>> textReveals_;
+    std::optional<AStageManualSaveStore> store_;
+    SequenceHandle showcaseTimeout_;
+    Handle<EndingVideoPlayer> endingVideo_;
+    Handle<Camera> camera_;
 };
 
 }  // namespace qm

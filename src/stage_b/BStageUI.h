@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Handle.h"
+#include "platform/Rect.h"
+#include "platform/Sequence.h"
+#include "platform/text/TextAlignment.h"
+
+namespace qm {
+
+class BStageController;
+class Button;
+class Camera;
+class CurvedNarrationText;
+class Element;
+class FontAsset;
+class Image;
+class RawImage;
+class SentenceNarration;
+class Text;
+class Texture;
+
+// The second stage's screens, drawn from code: a storyboard page for the current screen and
+// state, a few drawn layers over it, narration, menus and the ending surface. Every change of
+// the controller ends in Rebuild, which throws the content tree away and draws it again.
+class BStageUI {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr int UILayer = 5;
+    static constexpr std::size_t CachedPages = 8;
+    static constexpr const char* PagesFolder = "BStage/Pages/";
+    static constexpr const char* ItemsFolder = "BStage/Items/";
+    static constexpr const char* MissingPageError = "Missing B stage frame: ";
+
+    static constexpr Color Header{0.055f, 0.077f, 0.09f, 1.0f};
+    static constexpr Color Paper{0.91f, 0.87f, 0.78f, 1.0f};
+    static constexpr Color Cyan{0.4f, 0.88f, 0.88f, 1.0f};
+
+    BStageUI(BStageController& owner, Camera& camera);
+    ~BStageUI();
+    BStageUI(const BStageUI&) = delete;
+    BStageUI& operator=(const BStageUI&) = delete;
+
+    void Rebuild();
+    void UpdateNarrativeText(float delta);
+    void UpdateNarration();
+    void DismissNarration(float fraction);
+    void ClearFeedback();
+    Sequence Fade(float from, float to, float duration);
+    void ShowTransitionText(const std::string& text);
+    void ClearTransitionText();
+    Handle<RawImage> EndingVideoSurface() const { return endingVideoSurface_; }
+
+    // The page the current screen and state show.
+    std::int32_t CurrentPage() const;
+    // A numbered page through the cache of the last eight; none when it is missing.
+    std::shared_ptr<Texture> Page(std::int32_t number);
+    std::shared_ptr<Texture> LivingOverview();
+    // An item picture under "BStage/Items/", kept for the builder's life (misses too).
+    std::shared_ptr<Texture> Item(const std::string& name);
+    bool IsLivingDetail() const;
+    float EnvironmentOpacity() const;
+    bool CollectedPitcherOverview() const;
+    bool PreDarkenedBackground() const;
+    bool IsPageCached(std::int32_t number) const { return pages_.contains(number); }
+
+    Element* Viewport() const { return viewport_.Get(); }
+    Element* Content() const { return content_.Get(); }
+    Image* FadeCover() const { return fade_.Get(); }
+    Text* TransitionText() const { return transitionText_.Get(); }
+
+    // Primitives: areas are (x, y, width, height) fractions of the parent, y from the bottom.
+    static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
+    Image& Box(const std::string& name, Element& parent, const qm::Rect& area, const Color& color,
+               bool raycast);
+    RawImage& Raw(const std::string& name, Element& parent, const qm::Rect& area,
+                  const std::shared_ptr<Texture>& texture,
+                  std::optional<qm::Rect> window = std::nullopt,
+                  std::optional<Color> tint = std::nullopt);
+    Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
+                const std::string& text, float size, const Color& color,
+                TextAlignment alignment = TextAlignment::Center);
+    qm::Button& Button(const std::string& name, Element& parent, const qm::Rect& area,
+                       const std::string& text, Action action, const Color& color,
+                       bool playClick = true);
+    qm::Button& Hot(const std::string& key, const qm::Rect& area, Action action = {});
+    Text& NarrativeLabel(const std::string& name, Element& parent, const qm::Rect& area,
+                         const std::string& source, float size, const Color& color);
+    RawImage& Patch(const std::string& name, std::int32_t page, const qm::Rect& area,
+                    std::optional<qm::Rect> window, bool darkened);
+    qm::Button& MenuButton(const std::string& name, Element& parent, const qm::Rect& area,
+                           const std::string& text, Action action);
+    // A 1920 x 1080 layout rectangle, measured from the top-left, as a normalized area.
+    static qm::Rect P(float x, float y, float width, float height);
+    // Keys whose action posts a sound of its own, so their hotspot plays no click.
+    static bool HasDedicatedSound(std::string_view key);
+
+private:
+    std::shared_ptr<Texture> Background();
+    std::shared_ptr<Texture> NamedPage(std::optional<std::shared_ptr<Texture>>& slot,
+                                       const std::string& name);
+    std::shared_ptr<Texture> LoadPage(const std::string& name) const;
+    std::shared_ptr<Texture> LoadTexture(const std::string& path) const;
+    Sequence UnloadLater(std::int32_t number, std::shared_ptr<Texture> texture);
+    void DrawFeedback();
+    // State overlays (BStageUIOverlays.cpp).
+    void DrawStateOverlays();
+    void DrawSpecimenMoth();
+    void DrawKettlePanels();
+    void DrawSideboardDoors();
+    void DrawDoorPatch(bool left, const std::string& name, std::int32_t page, const qm::Rect& area);
+    void ShowReveal(Text& label, const SentenceNarration& reveal) const;
+    void DrawScreen();
+    void DrawInventory();
+    void DrawShowcase();
+    void DrawInspection();
+    void DrawNarration();
+    void DrawEnding();
+    void DrawTopControls();
+
+    // Menus (BStageUIMenus.cpp).
+    void DrawMenu();
+    void DrawPause(Element& menu);
+    void DrawSettings(Element& menu);
+    void DrawSlider(Element& menu, const std::string& name, float y, float value,
+                    std::function<void(float)> changed);
+    void DrawConfirmExit(Element& menu);
+    void DrawNotice(Element& menu);
+
+    BStageController& owner_;
+    std::map<std::int32_t, std::shared_ptr<Texture>> pages_;
+    std::deque<std::int32_t> pageOrder_;
+    std::map<std::string, std::shared_ptr<Texture>> items_;
+    std::map<std::string, std::shared_ptr<Texture>> livingOverviews_;
+    std::optional<std::shared_ptr<Texture>> matchesFloorBase_;
+    std::optional<std::shared_ptr<Texture>> pitcherCollectedRoom_;
+    std::optional<std::shared_ptr<Texture>> pitcherCollectedDarkRoom_;
+    std::optional<std::shared_ptr<Texture>> cupsOpenDoor_;
+    std::shared_ptr<FontAsset> latinFont_;
+    std::shared_ptr<FontAsset> chineseFont_;
+    Handle<Element> canvas_;
+    Handle<Element> viewport_;
+    Handle<Element> content_;
+    Handle<CurvedNarrationText> narration_;
+    Handle<Image> fade_;
+    Handle<Text> transitionText_;
+    std::shared_ptr<SentenceNarration> transitionReveal_;
+    Handle<RawImage> endingVideoSurface_;
+    std::vector<std::pair<Handle<Text>, std::shared_ptr<SentenceNarration>>> narrativeTexts_;
+};
+
+}  // namespace qm

@@ -1,0 +1,127 @@
+#include <string>
+#include <vector>
+
+#include "menus/PauseMenuPresentation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "privacy/PrivacyConsent.h"
+#include "stage_b/BStageController.h"
+#include "stage_b/BStageUI.h"
+
+namespace qm {
+
+namespace {
+
+constexpr qm::Rect TitleArea{0.15f, 0.78f, 0.7f, 0.09f};
+constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+void BStageUI::DrawMenu() {
+    Element& menu = Rect("B Pause Menu", *content_, {0.0f, 0.0f, 1.0f, 1.0f});
+    const MenuPanel panel = owner_.Panel();
+    if (panel == MenuPanel::Pause) {
+        DrawPause(menu);
+        return;
+    }
+    Box("Menu dim", menu, {0.0f, 0.0f, 1.0f, 1.0f}, Color{0.0f, 0.0f, 0.0f, 0.92f}, true);
+    switch (panel) {
+        case MenuPanel::Settings:
+            DrawSettings(menu);
+            break;
+        case MenuPanel::ConfirmExit:
+            DrawConfirmExit(menu);
+            break;
+        case MenuPanel::Notice:
+            DrawNotice(menu);
+            break;
+        default:
+            Label("Menu Title", menu, TitleArea, "Quillmere", 44, Paper);
+            break;
+    }
+}
+
+void BStageUI::DrawPause(Element& menu) {
+    BStageController& c = owner_;
+    PauseMenuPresentation::Build(
+        menu, c.Definition(), {"Continue", "SaveProgress", "Return title", "Settings", "ExitGame"},
+        {[&c] { c.ToggleMenu(); }, [&c] { c.SaveFromMenu(); }, [&c] { c.ReturnToTitle(); },
+         [&c] { c.OpenSettings(); }, [&c] { c.ExitGame(); }},
+        [&c] { c.PlayMouseClick(); });
+}
+
+void BStageUI::DrawSettings(Element& menu) {
+    BStageController& c = owner_;
+    Label("Menu Title", menu, {0.25f, 0.65f, 0.5f, 0.1f}, "设置", 48, Paper);
+    Label("Volume Label", menu, {0.28f, 0.49f, 0.18f, 0.08f}, "音乐", 34, Paper,
+          TextAlignment::MidlineLeft);
+    DrawSlider(menu, "Volume", 0.51f, c.MusicVolume(), [&c](float v) { c.SetVolume(v); });
+    Label("Effects Volume Label", menu, {0.28f, 0.38f, 0.18f, 0.08f}, "音效", 34, Paper,
+          TextAlignment::MidlineLeft);
+    DrawSlider(menu, "Effects Volume", 0.40f, c.EffectsVolume(),
+               [&c](float v) { c.SetEffectsVolume(v); });
+    MenuButton("CloseSettings", menu, {0.35f, 0.25f, 0.3f, 0.1f}, "返回菜单",
+               [&c] { c.CloseSettings(); });
+    Button(
+        "PrivacyPolicy", menu, {0.27f, 0.14f, 0.22f, 0.065f}, "隐私政策",
+        [] { PrivacyConsent::OpenPolicy(); }, Clear);
+    Button(
+        "UserAgreement", menu, {0.51f, 0.14f, 0.22f, 0.065f}, "用户协议",
+        [] { PrivacyConsent::OpenAgreement(); }, Clear);
+    if (PrivacyConsent::CanWithdraw()) {
+        Button(
+            "WithdrawPrivacyConsent", menu, {0.33f, 0.055f, 0.34f, 0.065f}, "撤回隐私授权",
+            [] { PrivacyConsent::RequestWithdrawal(); }, Clear);
+    }
+}
+
+void BStageUI::DrawSlider(Element& menu, const std::string& name, float y, float value,
+                          std::function<void(float)> changed) {
+    Image& track =
+        Box(name, menu, {0.43f, y, 0.28f, 0.04f}, Color{0.408f, 0.416f, 0.357f, 1.0f}, true);
+    Element& trackElement = track.GetElement();
+    Image& fill = Box(name + " Fill", trackElement, {0.0f, 0.0f, 1.0f, 1.0f},
+                      Color{0.82f, 0.737f, 0.525f, 1.0f}, false);
+    Image& handle = Box(name + " Handle", trackElement, {0.45f, -0.3f, 0.1f, 1.6f}, Paper, true);
+    Slider& slider = trackElement.AddBehaviour<Slider>();
+    slider.SetFillRect(&fill.GetElement());
+    slider.SetHandleRect(&handle.GetElement());
+    slider.SetTargetGraphic(&handle);
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValueWithoutNotify(value);
+    slider.OnValueChanged().AddListener(std::move(changed));
+}
+
+void BStageUI::DrawConfirmExit(Element& menu) {
+    BStageController& c = owner_;
+    const bool unsaved = c.HasUnsavedProgress();
+    Label("Menu Title", menu, TitleArea, unsaved ? "退出前保存当前进度吗？" : "确认退出游戏？", 44,
+          Paper);
+    const qm::Rect detailArea{0.15f, 0.58f, 0.7f, 0.1f};
+    if (unsaved) {
+        Label("Confirmation Detail", menu, detailArea, "不保存退出会丢失当前未保存的进度", 32,
+              Paper);
+        MenuButton("SaveAndExit", menu, {0.35f, 0.43f, 0.3f, 0.09f}, "保存并退出",
+                   [&c] { c.SaveAndExit(); });
+        MenuButton("QuitWithoutSave", menu, {0.35f, 0.3f, 0.3f, 0.09f}, "不保存退出",
+                   [&c] { c.QuitWithoutSaving(); });
+    } else {
+        Label("Confirmation Detail", menu, detailArea, "当前进度已保存", 32, Paper);
+        MenuButton("ConfirmQuit", menu, {0.35f, 0.38f, 0.3f, 0.09f}, "退出游戏",
+                   [&c] { c.QuitWithoutSaving(); });
+    }
+    MenuButton("CancelExit", menu, {0.35f, unsaved ? 0.17f : 0.24f, 0.3f, 0.09f}, "取消",
+               [&c] { c.CancelExit(); });
+}
+
+void BStageUI::DrawNotice(Element& menu) {
+    BStageController& c = owner_;
+    Label("Menu Title", menu, TitleArea, "保存进度", 44, Paper);
+    Label("Save Result", menu, {0.15f, 0.48f, 0.7f, 0.16f}, c.MenuNotice(), 32, Paper);
+    MenuButton("DismissNotice", menu, {0.35f, 0.25f, 0.3f, 0.09f}, "返回",
+               [&c] { c.DismissNotice(); });
+}
+
+}  // namespace qm

@@ -1,0 +1,121 @@
+#include <array>
+
+#include "platform/Engine.h"
+#include "platform/Texture.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "stage_b/BStageController.h"
+#include "stage_b/BStageUI.h"
+
+namespace qm {
+
+namespace {
+
+struct KettleReading {
+    const char* temperature;
+    const char* volume;
+};
+
+// What the kettle's two panels read at each stage of the water.
+constexpr std::array<KettleReading, 5> KettleReadings{{
+    {"18°C", "0 mL"},
+    {"18°C", "200 mL"},
+    {"100°C", "200 mL"},
+    {"30°C", "800 mL"},
+    {"30°C", "780 mL"},
+}};
+
+constexpr Color PanelColor{0.231f, 0.749f, 0.773f, 1.0f};
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+void BStageUI::DrawStateOverlays() {
+    switch (owner_.Progress()->screen) {
+        case BScreen::Specimen:
+            DrawSpecimenMoth();
+            break;
+        case BScreen::Kettle:
+            DrawKettlePanels();
+            break;
+        case BScreen::Sideboard:
+            DrawSideboardDoors();
+            break;
+        default:
+            break;
+    }
+}
+
+void BStageUI::DrawSpecimenMoth() {
+    const BStageProgress& p = *owner_.Progress();
+    if (!p.mothPlaced) {
+        return;
+    }
+    Element& area = Rect("Specimen moth area", *content_,
+                         p.mothOpen ? P(415, 295, 970, 635) : P(690, 405, 420, 410));
+    const std::shared_ptr<Texture> picture = Item(p.mothOpen ? "飞蛾-展开" : "飞蛾-闭");
+    const float grey = EnvironmentOpacity() > 0.0f ? 0.6f : 1.0f;
+    RawImage& moth = Raw("Specimen moth", area, {0.0f, 0.0f, 1.0f, 1.0f}, picture, std::nullopt,
+                         Color{grey, grey, grey, 1.0f});
+    if (picture && picture->Height() > 0) {
+        auto& fitter = moth.GetElement().AddBehaviour<AspectRatioFitter>();
+        fitter.SetMode(AspectMode::FitInParent);
+        fitter.SetAspectRatio(static_cast<float>(picture->Width()) /
+                              static_cast<float>(picture->Height()));
+    }
+    if (!p.mothOpen) {
+        moth.GetElement().Transform().SetRotationDegrees(90.0f);
+    }
+}
+
+void BStageUI::DrawKettlePanels() {
+    const auto stage = static_cast<std::size_t>(owner_.Progress()->kettleStage);
+    const KettleReading& reading = KettleReadings.at(stage);
+    Box("Temperature panel", *content_, P(91, 436, 470, 93), PanelColor, false);
+    Box("Volume panel", *content_, P(91, 566, 470, 86), PanelColor, false);
+    Label("Temperature heading", *content_, P(98, 430, 270, 100), "内壁温度", 49, White);
+    Label("Volume heading", *content_, P(98, 557, 270, 99), "内部液体", 49, White);
+    Label("Kettle temperature", *content_, P(367, 420, 195, 125), reading.temperature, 51, White)
+        .SetOverflow(TextOverflow::Overflow);
+    Label("Kettle volume", *content_, P(367, 550, 195, 115), reading.volume, 49, White)
+        .SetOverflow(TextOverflow::Overflow);
+}
+
+void BStageUI::DrawSideboardDoors() {
+    const BStageProgress& p = *owner_.Progress();
+    if (p.sideboardLeftOpen || (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer())) {
+        DrawDoorPatch(true, "Open left drawer", 101, P(415, 580, 645, 500));
+    }
+    if (p.wrenchTaken) {
+        Patch("Empty left drawer", 103, P(610, 730, 240, 135), std::nullopt, false);
+    }
+    if (p.sideboardRightOpen || (owner_.DrawerAnimating() && !owner_.AnimatingLeftDrawer())) {
+        DrawDoorPatch(false, "Open right drawer", 93, P(905, 630, 575, 450));
+    }
+    if (p.studyKeyTaken) {
+        Patch("Empty right drawer", 95, P(1075, 760, 145, 85), std::nullopt, false);
+    }
+}
+
+// A swinging door fades its open picture in or out with the swing.
+void BStageUI::DrawDoorPatch(bool left, const std::string& name, std::int32_t page,
+                             const qm::Rect& area) {
+    RawImage& patch = Patch(name, page, area, std::nullopt, false);
+    if (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer() == left) {
+        patch.SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+    }
+}
+
+std::shared_ptr<Texture> BStageUI::Item(const std::string& name) {
+    if (const auto found = items_.find(name); found != items_.end()) {
+        return found->second;
+    }
+    std::shared_ptr<Texture> texture = LoadTexture(ItemsFolder + name);
+    items_[name] = texture;
+    return texture;
+}
+
+}  // namespace qm

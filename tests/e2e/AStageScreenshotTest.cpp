@@ -1,0 +1,117 @@
+// The first stage's screens rendered in a real (offscreen) window, kept as PNGs for people to
+// look at: build/dev/test-artifacts/AStage/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Resources.h"
+#include "platform/Texture.h"
+#include "stage_a/AStageControllerTestGame.h"
+
+namespace qm {
+namespace {
+
+using test::AStageTestGame;
+
+class AStageScreenshotTest : public ::testing::Test {
+protected:
+    static std::filesystem::path Folder() {
+        return std::filesystem::path(QUILLMERE_BINARY).parent_path().parent_path() /
+               "test-artifacts" / "AStage";
+    }
+
+    AStageTestGame::Setup Windowed() {
+        AStageTestGame::Setup setup;
+        setup.headless = false;
+        return setup;
+    }
+
+    // Draws the current screen into NAME.png and checks the file came out.
+    void Shoot(AStageTestGame& game, const std::string& name) {
+        std::filesystem::create_directories(Folder());
+        const std::filesystem::path file = Folder() / (name + ".png");
+        std::filesystem::remove(file);
+        game.GetEngine().RequestScreenshot(file);
+        game.Step(2);
+        const std::shared_ptr<Texture> shot = Resources::DecodeImage(file, name);
+        ASSERT_NE(shot, nullptr) << file;
+        EXPECT_GT(LitShare(*shot), 0.03) << name << " is mostly black";
+    }
+
+    // The share of pixels that are not near black.
+    static double LitShare(const Texture& shot) {
+        const std::vector<std::uint8_t>& pixels = shot.Pixels();
+        std::size_t lit = 0;
+        for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+            lit += std::max({pixels[at], pixels[at + 1], pixels[at + 2]}) > 24 ? 1 : 0;
+        }
+        return static_cast<double>(lit) / static_cast<double>(pixels.size() / 4);
+    }
+};
+
+TEST_F(AStageScreenshotTest, TitleQuoteAndNarration) {
+    AStageTestGame game(Windowed());
+    game.StepSeconds(8.0);
+    Shoot(game, "01-title");
+    game.Click("Settings");
+    Shoot(game, "02-settings");
+    game.Click("CloseSettings");
+    game.Click("NewGame");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().QuoteNarration().End() >= 30; }));
+    Shoot(game, "03-quote-half");
+    game.PassQuote();
+    game.StepSeconds(2.5);
+    Shoot(game, "04-narration");
+    game.FinishNarration();
+    game.FinishNarration();
+    for (const char digit : std::string("188101")) {
+        game.Click(std::string("Digit") + digit);
+    }
+    Shoot(game, "05-number-lock");
+}
+
+TEST_F(AStageScreenshotTest, PuzzleCloseUps) {
+    AStageTestGame game(Windowed());
+    game.EnterRoom();
+    game.JumpToBeat(StoryBeat::Bookcase);
+    game.Click("BookcaseHotspot");
+    game.StepSeconds(4.0);
+    Shoot(game, "06-bookcase");
+    game.JumpToBeat(StoryBeat::Rug);
+    game.Click("RugHotspot");
+    game.StepSeconds(4.0);
+    Shoot(game, "07-rug");
+    game.JumpToBeat(StoryBeat::Bedside);
+    game.FinishNarration();
+    Shoot(game, "08-bedside");
+    game.JumpToBeat(StoryBeat::Lilies);
+    game.Click("LiliesHotspot");
+    game.Controller().GrayPetal(1);
+    game.StepSeconds(4.0);
+    Shoot(game, "09-lilies");
+}
+
+TEST_F(AStageScreenshotTest, FinishedRoomAndMemories) {
+    AStageTestGame game(Windowed());
+    game.EnterRoom();
+    game.JumpToBeat(StoryBeat::Complete);
+    game.Progress().bedsideAligned = true;
+    game.Progress().grayPetals.assign(game.Progress().grayPetals.size(), true);
+    game.FinishNarration();
+    Shoot(game, "10-finished-room");
+    game.Click("NextView");
+    Shoot(game, "11-finished-window");
+    game.Click("NextView");
+    Shoot(game, "12-finished-desk");
+    game.Controller().SaveManualProgress();
+    game.Controller().SaveManualProgress();
+    game.Click("MenuButton");
+    Shoot(game, "13-pause");
+    game.Click("ReturnHome");
+    game.Click("SaveList");
+    Shoot(game, "14-memories");
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include "content/RecordJson.h"
+#include "persistence/AStageManualSaveStore.h"
+#include "platform/Input.h"
+#include "platform/LogCapture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "stage_a/AStageController.h"
+#include "stage_a/AStageScene.h"
+#include "stage_b/BStageControllerTestGame.h"
+
+namespace qm {
+namespace {
+
+class BStageSequenceTest : public test::BStageTestGame {
+protected:
+    // Starts the stage on a record handed over as the title does.
+    BStageController& LaunchWith(BStageProgress record) {
+        BStageController::ReturningProgress = std::make_shared<BStageProgress>(std::move(record));
+        return Launch();
+    }
+    std::vector<AStageManualSave> Slots() {
+        return AStageManualSaveStore(AStageManualSaveStore::DefaultPath(data_.Path()))
+            .Load(Controller().Definition());
+    }
+};
+
+TEST_F(BStageSequenceTest, MothFlightTakesThreeFramesOfFourTenthsAndEndsOnTheHolder) {
+    BStageProgress record;
+    record.candleLit = true;  // lit but never landed: the flight replays at start-up
+    record.screen = BScreen::Living2;
+    BStageController& c = LaunchWith(record);
+    EXPECT_EQ(Progress().screen, BScreen::Holder);
+    EXPECT_EQ(c.MothFlightFrame(), 0);
+    EXPECT_EQ(Playing("MothFire"), 1u);
+    StepFor(0.42);
+    EXPECT_EQ(c.MothFlightFrame(), 1);
+    StepFor(0.4);
+    EXPECT_EQ(c.MothFlightFrame(), 2);
+    EXPECT_TRUE(c.Transitioning());
+    StepFor(0.4);
+    EXPECT_EQ(c.MothFlightFrame(), -1);
+    EXPECT_FALSE(c.Transitioning());
+    EXPECT_TRUE(Progress().mothFallen);
+}
+
+TEST_F(BStageSequenceTest, LockReleaseShowsTheLockThenSwingsTheLeftDoorOpen) {
+    BStageProgress record;
+    record.screen = BScreen::SideboardLock;
+    record.sideboardLeftUnlocked = true;
+    BStageController& c = LaunchWith(record);
+    StepFor(0.4);
+    EXPECT_EQ(Progress().screen, BScreen::SideboardLock);
+    EXPECT_TRUE(c.Transitioning());
+    StepFor(0.1);
+    EXPECT_EQ(Progress().screen, BScreen::Sideboard);
+    EXPECT_TRUE(c.DrawerAnimating());
+    EXPECT_TRUE(c.AnimatingLeftDrawer());
+    EXPECT_TRUE(Progress().sideboardLeftOpen);
+    StepFor(0.35);
+    EXPECT_FALSE(c.Transitioning());
+    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+}
+
+TEST_F(BStageSequenceTest, DoorSwingFollowsTheSmoothstepBothWays) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::Sideboard;
+    c.Act("rightDoor");
+    EXPECT_TRUE(c.DrawerAnimating());
+    EXPECT_LT(c.DrawerReveal(), 0.1f);
+    for (int frame = 0; frame < 9; ++frame) {
+        Step();
+    }
+    // The first pass already counted one frame, so ten frames have passed.
+    const float t = (10.0f / 60.0f) / BStageController::DoorSwingSeconds;
+    EXPECT_NEAR(c.DrawerReveal(), t * t * (3.0f - 2.0f * t), 1e-4f);
+    StepFor(0.2);
+    EXPECT_FALSE(c.DrawerAnimating());
+    EXPECT_TRUE(Progress().sideboardRightOpen);
+    c.Act("rightDoor");
+    EXPECT_GT(c.DrawerReveal(), 0.9f);
+    StepFor(0.34);
+    EXPECT_FALSE(Progress().sideboardRightOpen);
+    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+}
+
+TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::Curtain;
+    Progress().curtainBoltLoose = true;
+    c.Act("closeCurtain");
+    EXPECT_EQ(c.CurtainFallFrame(), 0);
+    EXPECT_EQ(c.UI()->CurrentPage(), 119);
+    EXPECT_FALSE(Progress().curtainClosed);
+    StepFor(0.42);
+    EXPECT_EQ(c.CurtainFallFrame(), 1);
+    EXPECT_TRUE(Progress().curtainClosed);
+    ASSERT_TRUE(StepUntil([&] { return c.UI()->TransitionText() != nullptr; }, 2.0));
+    EXPECT_EQ(c.UI()->TransitionText()->GetText(), BStageController::DarkRoomSentence);
+    ASSERT_TRUE(StepUntil([&] { return !c.Transitioning(); }, 10.0));
+    EXPECT_EQ(Progress().screen, BScreen::MatchesFloor);
+    EXPECT_EQ(Progress().returnScreen, BScreen::Living4);
+    EXPECT_EQ(c.UI()->TransitionText(), nullptr);
+    EXPECT_FALSE(c.UI()->FadeCover()->Object().ActiveSelf());
+}
+
+TEST_F(BStageSequenceTest, ExitRevealTakesAFrameAndASecondWithTheLockStillShown) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::DoorC;
+    Progress().mothDigits = "0327";
+    c.Act("moth3");
+    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_EQ(c.UI()->CurrentPage(), 147);
+    StepFor(1.0);
+    EXPECT_TRUE(c.ExitOpening());
+    StepFor(0.05);
+    EXPECT_FALSE(c.ExitOpening());
+    EXPECT_EQ(c.UI()->CurrentPage(), 150);
+}
+
+TEST_F(BStageSequenceTest, ViewChangeHoldsItsSentenceUnderTheCoverBetweenTwoFades) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::BookPage;
+    c.Act("finishBook");
+    const float fade = c.Definition().fadeSeconds;
+    StepFor(fade + 0.02);
+    ASSERT_NE(c.UI()->TransitionText(), nullptr);
+    EXPECT_EQ(c.UI()->TransitionText()->GetText(), BStageController::ViewChangeSentence);
+    StepFor(BStageController::ViewChangeSentenceSeconds + fade - 0.1);
+    EXPECT_TRUE(c.Transitioning());
+    StepFor(0.15);
+    EXPECT_FALSE(c.Transitioning());
+    EXPECT_EQ(c.UI()->TransitionText(), nullptr);
+    EXPECT_EQ(Progress().screen, BScreen::Bedroom);
+}
+
+TEST_F(BStageSequenceTest, StartsTheStageMusicAndTheStoredVolumes) {
+    StartEngine();
+    engine_->Prefs().SetFloat(BStageController::MusicVolumeKey, 1.7f);
+    engine_->Prefs().SetFloat(BStageController::EffectsVolumeKey, 0.25f);
+    BStageController& c = Launch();
+    EXPECT_FLOAT_EQ(c.MusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(c.EffectsVolume(), 0.25f);
+    EXPECT_TRUE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_EQ(PuzzleBgmPlayer::CurrentEventId(), AudioEventReference::IdOf("AfterFirstDoorMusic"));
+    c.SetEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(engine_->Prefs().GetFloat(BStageController::EffectsVolumeKey, 0.0f), 0.5f);
+    EXPECT_FLOAT_EQ(*engine_->Audio().GlobalParameter("SFXVolume"), 50.0f);
+}
+
+TEST_F(BStageSequenceTest, InterruptedDarkRoomResumesOnTheMatchesFloor) {
+    for (const BScreen screen : {BScreen::MatchesPickup, BScreen::Curtain}) {
+        BStageProgress record;
+        record.screen = screen;
+        record.curtainClosed = true;
+        LaunchWith(record);
+        EXPECT_EQ(Progress().screen, BScreen::MatchesFloor);
+        EXPECT_EQ(Progress().returnScreen, BScreen::Living4);
+    }
+}
+
+TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsToTitle) {
+    BStageProgress record;
+    record.endingReached = true;
+    BStageController& c = LaunchWith(record);
+    EXPECT_EQ(Progress().screen, BScreen::Ending);
+    EXPECT_TRUE(c.Transitioning());
+    EXPECT_EQ(Playing("DoorCreak"), 0u);
+    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    ASSERT_NE(c.EndingVideo(), nullptr);
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+}
+
+TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::DoorC;
+    Progress().mothDigits = BStageProgress::MothAnswer;
+    c.Act("escape");
+    EXPECT_EQ(Playing("DoorCreak"), 1u);
+    EXPECT_TRUE(Progress().endingReached);
+    EXPECT_EQ(Progress().screen, BScreen::Ending);
+    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    const EndingVideoPlayer* player = c.EndingVideo();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(c.UI()->EndingVideoSurface().Get(), nullptr);
+    c.Act("escape");  // refused while the ending runs
+    EXPECT_EQ(c.EndingVideo(), player);
+    EXPECT_EQ(Playing("DoorCreak"), 1u);
+}
+
+TEST_F(BStageSequenceTest, EscapeClosesOverlaysFrontToBackAndNeverDuringASequence) {
+    BStageController& c = Launch();
+    Input& input = engine_->GetInput();
+    Progress().screen = BScreen::Floor;
+    c.Act("takeScrewdriver");
+    c.Inspect(64);  // refused behind the showcase
+    EXPECT_FALSE(c.InspectionOpen());
+    c.ToggleMenu();
+    c.OpenSettings();
+    input.InjectKeyDown(Key::Escape);
+    Step();
+    EXPECT_EQ(c.Panel(), MenuPanel::None);
+    EXPECT_TRUE(c.ShowcasedItem().has_value());
+    input.InjectKeyDown(Key::Escape);
+    Step();
+    EXPECT_FALSE(c.ShowcasedItem().has_value());
+    c.Inspect(64);
+    input.InjectKeyDown(Key::Escape);
+    Step();
+    EXPECT_FALSE(c.InspectionOpen());
+    input.InjectKeyDown(Key::Escape);
+    Step();
+    EXPECT_EQ(c.Panel(), MenuPanel::Pause);
+    c.ToggleMenu();
+    Progress().screen = BScreen::Sideboard;
+    c.Act("rightDoor");
+    input.InjectKeyDown(Key::Escape);
+    Step();
+    EXPECT_EQ(c.Panel(), MenuPanel::None);
+}
+
+TEST_F(BStageSequenceTest, AppPauseOpensTheMenuOnlyDuringPlainPlay) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::Floor;
+    c.Act("takeScrewdriver");
+    engine_->SetApplicationPaused(true);
+    engine_->SetApplicationPaused(false);
+    EXPECT_EQ(c.Panel(), MenuPanel::None);
+    c.CloseShowcase();
+    c.Inspect(71);
+    engine_->SetApplicationPaused(true);
+    engine_->SetApplicationPaused(false);
+    EXPECT_EQ(c.Panel(), MenuPanel::None);
+    c.CloseInspection();
+    engine_->SetApplicationPaused(true);
+    EXPECT_EQ(c.Panel(), MenuPanel::Pause);
+}
+
+TEST_F(BStageSequenceTest, SavesWriteNewestFirstAndClearTheUnsavedMark) {
+    BStageController& c = Launch();
+    EXPECT_TRUE(c.HasUnsavedProgress());
+    c.SaveFromMenu();
+    EXPECT_EQ(c.Panel(), MenuPanel::Notice);
+    EXPECT_EQ(c.MenuNotice(), BStageController::SavedNotice);
+    EXPECT_FALSE(c.HasUnsavedProgress());
+    c.DismissNotice();
+    EXPECT_EQ(c.Panel(), MenuPanel::Pause);
+    c.ToggleMenu();
+    c.Act("cabinet");
+    EXPECT_TRUE(c.HasUnsavedProgress());
+    c.SaveFromMenu();
+    const auto slots = Slots();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_NE(slots[0].id, slots[1].id);
+    EXPECT_TRUE(slots[0].isBStage);
+    EXPECT_EQ(slots[0].progress.beat, StoryBeat::Complete);
+    ASSERT_TRUE(slots[0].bProgress.has_value());
+    EXPECT_TRUE(slots[0].bProgress->cabinetStoryStarted);
+    EXPECT_FALSE(slots[1].bProgress->cabinetStoryStarted);
+}
+
+TEST_F(BStageSequenceTest, AFailedSaveAndExitWarnsAndReturnsToTheConfirmation) {
+    BStageController& c = Launch();
+    std::filesystem::create_directories(AStageManualSaveStore::DefaultPath(data_.Path()).string() +
+                                        ".tmp");  // blocks writing
+    const LogCapture log;
+    c.ExitGame();
+    c.SaveAndExit();
+    EXPECT_FALSE(engine_->QuitRequested());
+    EXPECT_EQ(c.MenuNotice(), BStageController::SaveFailedNotice);
+    EXPECT_TRUE(c.HasUnsavedProgress());
+    ASSERT_FALSE(log.Entries().empty());
+    EXPECT_EQ(log.Entries().back().message.rfind(BStageController::SaveWarningPrefix, 0), 0u);
+    c.DismissNotice();
+    EXPECT_EQ(c.Panel(), MenuPanel::ConfirmExit);
+}
+
+TEST_F(BStageSequenceTest, BackToTheTitleAndContinueKeepsTheSameGame) {
+    BStageController& first = Launch();
+    first.Act("cabinet");
+    StepFor(0.5);
+    first.SaveFromMenu();
+    first.DismissNotice();
+    first.ToggleMenu();
+    first.Act("drawer0");
+    const BStageProgress* record = first.Progress();
+    const SentenceNarration* narration = first.Narration().get();
+    first.Act("title");
+    ASSERT_TRUE(LeftForTitle());
+    Step();
+    BStageController& second = Launch();
+    EXPECT_EQ(second.Progress(), record);
+    EXPECT_EQ(second.Narration().get(), narration);
+    EXPECT_TRUE(second.HasUnsavedProgress());
+    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+}
+
+// The real title scene this time: back to it, then its continue brings the same game back.
+TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
+    StartEngine();
+    AStageScene::Register(*engine_);
+    BStageController& first = Launch();
+    first.Act("cabinet");
+    const BStageProgress* record = first.Progress();
+    first.ReturnToTitle();
+    Step();
+    auto* title = engine_->FindObject("AStage Controller")->GetBehaviour<AStageController>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->HasMemoryGame());
+    title->ContinueGame();
+    Step();
+    Step();
+    ASSERT_NE(engine_->FindObject(BStageScene::ControllerObject), nullptr);
+    EXPECT_EQ(Controller().Progress(), record);
+    EXPECT_TRUE(Controller().NarrationActive());
+}
+
+TEST_F(BStageSequenceTest, ASlotLoadedOnTheTitleStartsSavedWithANewFullNarration) {
+    BStageProgress record;
+    record.screen = BScreen::Study;
+    record.cabinetStoryStarted = true;
+    record.cabinetStoryDone = true;
+    BStageController::ReturningSavedProgressState = RecordJson::Text(record);
+    BStageController& c = LaunchWith(record);
+    EXPECT_EQ(Progress().screen, BScreen::Study);
+    EXPECT_TRUE(c.Narration()->IsComplete());
+    EXPECT_FALSE(c.HasUnsavedProgress());
+}
+
+TEST_F(BStageSequenceTest, VerifyModeIgnoresTheHandOffAndNeverWrites) {
+    BStageProgress record;
+    record.screen = BScreen::Study;
+    BStageController::ReturningProgress = std::make_shared<BStageProgress>(record);
+    BStageController& c = Launch({BStageController::VerifySwitch});
+    EXPECT_EQ(Progress().screen, BScreen::Cabinet);
+    EXPECT_NE(BStageController::ReturningProgress, nullptr);
+    c.SaveFromMenu();
+    EXPECT_EQ(c.MenuNotice(), BStageController::VerifyNotice);
+    EXPECT_TRUE(Slots().empty());
+    c.SetVolume(0.3f);
+    EXPECT_FALSE(engine_->Prefs().HasKey(BStageController::MusicVolumeKey));
+    BStageController::ClearReturningProgress();
+    c.ReturnToTitle();
+    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/PuzzleBgmPlayer.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
+#include "stage_a/TitleMothAnimation.h"
+#include "stage_b/BStageController.h"
+#include "stage_b/BStageScene.h"
+#include "stage_b/BStageUI.h"
+#include "support/TestSupport.h"
+
+namespace qm::test {
+
+// A headless engine on the real assets with a manual clock, the "BStage" scene registered and
+// a stand-in title scene, so leaving the stage can be seen in the load history.
+class BStageTestGame : public ::testing::Test {
+public:
+    static constexpr double Frame = 1.0 / 60.0;
+
+protected:
+    void TearDown() override {
+        engine_.reset();
+        BStageController::ResetStatics();
+        PuzzleBgmPlayer::ResetForPlaySession();
+        TitleMothAnimation::ResetSession();
+    }
+
+    void StartEngine(std::vector<std::string> arguments = {},
+                     const std::filesystem::path& assets = {}) {
+        EngineOptions options;
+        options.headless = true;
+        options.assetsDirectory = assets;
+        options.dataDirectory = data_.Path();
+        options.arguments = std::move(arguments);
+        engine_ = std::make_unique<Engine>(options);
+        std::string failure;
+        ASSERT_TRUE(engine_->Start(failure)) << failure;
+        BStageScene::Register(*engine_);
+        engine_->Scenes().Register(BStageController::TitleScene, [](Engine&) {});
+    }
+
+    // Loads the stage and runs its first frame.
+    BStageController& Launch(std::vector<std::string> arguments = {}) {
+        if (!engine_) {
+            StartEngine(std::move(arguments));
+        }
+        engine_->Scenes().LoadNow(BStageScene::Name);
+        Step();
+        return Controller();
+    }
+
+    BStageController& Controller() const {
+        GameObject* object = engine_->FindObject(BStageScene::ControllerObject);
+        return *object->GetBehaviour<BStageController>();
+    }
+    BStageProgress& Progress() const { return *Controller().Progress(); }
+
+    void Step(double delta = Frame) { engine_->Step(delta); }
+    void StepFor(double seconds) {
+        for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += Frame) {
+            Step();
+        }
+    }
+    // Frames until the condition holds; false when it never did within the time.
+    bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
+        for (double elapsed = 0.0; !done(); elapsed += Frame) {
+            if (elapsed > maxSeconds) {
+                return false;
+            }
+            Step();
+        }
+        return true;
+    }
+    // The ending's film decodes on worker threads, so its frames need real time too.
+    bool StepUntilInRealTime(const std::function<bool()>& done, double maxSeconds) {
+        for (double elapsed = 0.0; !done(); elapsed += Frame) {
+            if (elapsed > maxSeconds) {
+                return false;
+            }
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    bool LeftForTitle() const {
+        const auto& history = engine_->Scenes().LoadHistory();
+        return !history.empty() && history.back() == BStageController::TitleScene;
+    }
+
+    // How many sounds of the event play on the controller's object now.
+    std::size_t Playing(const std::string& event) const {
+        AudioEngine& audio = engine_->Audio();
+        return audio.PlayingCount(audio.Event(event), &Controller().Object());
+    }
+
+    // Collects an item the way the game does, selecting it.
+    void Give(BItem item) {
+        Progress().Add(item);
+        Progress().selectedItem = static_cast<std::int32_t>(item);
+    }
+
+    TemporaryDirectory data_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace qm::test

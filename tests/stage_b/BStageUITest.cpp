@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/LogCapture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "stage_b/BStageControllerTestGame.h"
+
+namespace qm {
+namespace {
+
+class BStageUITest : public test::BStageTestGame {
+protected:
+    BStageUI& UI() { return *Controller().UI(); }
+    Element* Find(std::string_view path) { return UI().Content()->FindElement(path); }
+    // Clicks an element's button the way the event system does.
+    void Click(Element& element) { element.GetBehaviour<qm::Button>()->OnClick().Invoke(); }
+};
+
+// A screen, a state set on a new record, and the page it must show.
+struct PageCase {
+    const char* name;
+    BScreen screen;
+    std::function<void(BStageProgress&)> arrange;
+    std::int32_t page;
+};
+
+class BStagePageTest : public BStageUITest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(BStagePageTest, ShowsThePageOfTheScreenAndItsState) {
+    const PageCase page = GetParam();
+    Launch();
+    Progress().screen = page.screen;
+    page.arrange(Progress());
+    EXPECT_EQ(UI().CurrentPage(), page.page);
+}
+
+void None(BStageProgress&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BStagePageTest,
+    ::testing::Values(
+        PageCase{"CabinetClosed", BScreen::Cabinet, None, 38},
+        PageCase{"CabinetDrawer0", BScreen::Cabinet, [](auto& p) { p.drawerMask = 1; }, 40},
+        PageCase{"CabinetDrawer2", BScreen::Cabinet, [](auto& p) { p.drawerMask = 4; }, 42},
+        PageCase{"BookPage", BScreen::BookPage, None, 44},
+        PageCase{"BedroomOpen", BScreen::Bedroom, [](auto& p) { p.doorAUnlocked = true; }, 69},
+        PageCase{"SinkOneScrew", BScreen::Sink, [](auto& p) { p.sinkScrews = 1; }, 56},
+        PageCase{"SinkBothScrewsClosed", BScreen::Sink, [](auto& p) { p.sinkScrews = 3; }, 151},
+        PageCase{"SinkKeyTaken", BScreen::Sink,
+                 [](auto& p) {
+                     p.sinkOpen = true;
+                     p.sinkLeftOpen = true;
+                     p.bedroomKeyTaken = true;
+                 },
+                 61},
+        PageCase{"SinkRightOpen", BScreen::Sink,
+                 [](auto& p) {
+                     p.sinkOpen = true;
+                     p.sinkRightOpen = true;
+                 },
+                 59},
+        PageCase{"Living1Dark", BScreen::Living1, [](auto& p) { p.curtainClosed = true; }, 154},
+        PageCase{"Living2DoorB", BScreen::Living2, [](auto& p) { p.doorBUnlocked = true; }, 97},
+        PageCase{"Living2Dark", BScreen::Living2,
+                 [](auto& p) {
+                     p.doorBUnlocked = true;
+                     p.curtainClosed = true;
+                 },
+                 155},
+        PageCase{"BookshelfRevealed", BScreen::Bookshelf, [](auto& p) { p.syringeRevealed = true; },
+                 88},
+        PageCase{"HolderLitMothTaken", BScreen::Holder,
+                 [](auto& p) {
+                     p.candleLit = true;
+                     p.mothTaken = true;
+                 },
+                 135},
+        PageCase{"HolderPlaced", BScreen::Holder, [](auto& p) { p.candlePlaced = true; }, 112},
+        PageCase{"CurtainLoose", BScreen::Curtain, [](auto& p) { p.curtainBoltLoose = true; }, 119},
+        PageCase{"CurtainClosed", BScreen::Curtain, [](auto& p) { p.curtainClosed = true; }, 120},
+        PageCase{"MatchesPickupTaken", BScreen::MatchesPickup,
+                 [](auto& p) { p.matchesTaken = true; }, 123},
+        PageCase{"DoorCOpen", BScreen::DoorC, [](auto& p) { p.mothDigits = "0328"; }, 150},
+        PageCase{"DoorCLocked", BScreen::DoorC, None, 147},
+        PageCase{"CandlePickup", BScreen::CandlePickup, None, 107},
+        PageCase{"DeskTaken", BScreen::Desk, [](auto& p) { p.pitcherTaken = true; }, 75},
+        PageCase{"Ending", BScreen::Ending, None, 149},
+        PageCase{"UndefinedScreen", static_cast<BScreen>(40), None, 38}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(BStageUITest, TheFallingCurtainAndTheFlyingMothPickTheirFrames) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::Curtain;
+    Progress().curtainBoltLoose = true;
+    c.Act("closeCurtain");
+    EXPECT_EQ(UI().CurrentPage(), 119);
+    StepFor(0.42);
+    EXPECT_EQ(UI().CurrentPage(), 120);
+}
+
+TEST_F(BStageUITest, AMissingPageIsLoggedOnceAndTheScreenIsStillBuilt) {
+    const LogCapture log;
+    BStageController& c = Launch();
+    EXPECT_NE(Find("Storyboard 38"), nullptr);
+    EXPECT_NE(Find("deselect"), nullptr);
+    c.Changed();
+    std::size_t misses = 0;
+    for (const auto& entry : log.Entries()) {
+        misses += entry.message == std::string(BStageUI::MissingPageError) + "38";
+    }
+    EXPECT_EQ(misses, 1u);
+}
+
+// The cache holds eight pages; an evicted page is unloaded two frames later unless it came
+// back in the meantime.
+TEST_F(BStageUITest, EvictedPagesUnloadTwoFramesLaterUnlessLoadedAgain) {
+    test::TemporaryDirectory assets;
+    std::filesystem::copy(QUILLMERE_DEFAULT_ASSETS_DIR, assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    const auto pages = assets.Path() / "Resources" / "BStage" / "Pages";
+    std::filesystem::create_directories(pages);
+    const auto picture =
+        std::filesystem::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "AStage/Views/Desk.png";
+    for (int number = 1; number <= 10; ++number) {
+        std::filesystem::copy_file(picture, pages / (std::to_string(number) + ".png"));
+    }
+    StartEngine({}, assets.Path());
+    Launch();
+    Resources& resources = engine_->GetResources();
+    for (int number = 1; number <= 8; ++number) {
+        ASSERT_NE(UI().Page(number), nullptr);
+    }
+    UI().Page(9);
+    EXPECT_FALSE(UI().IsPageCached(1));
+    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/1"));
+    Step();
+    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/1"));
+    Step();
+    EXPECT_FALSE(resources.IsLoaded("BStage/Pages/1"));
+
+    UI().Page(10);  // evicts page 2
+    UI().Page(2);   // back at once, as the same texture
+    Step();
+    Step();
+    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/2"));
+}
+
+TEST_F(BStageUITest, FadesBlockWhileCoveringAndTheSentenceOutlivesRebuilds) {
+    BStageController& c = Launch();
+    Image& cover = *UI().FadeCover();
+    c.StartSequence(UI().Fade(0.0f, 1.0f, 0.0f));
+    EXPECT_TRUE(cover.GetElement().ActiveSelf());
+    StepFor(0.15);
+    EXPECT_FLOAT_EQ(cover.GetColor().a, 1.0f);
+    EXPECT_TRUE(cover.RaycastTarget());
+    UI().ShowTransitionText("咦，视角发生了变化。");
+    c.Changed();
+    ASSERT_NE(UI().TransitionText(), nullptr);
+    EXPECT_EQ(UI().Viewport()->Children().back().get(), &cover.GetElement());
+    c.StartSequence(UI().Fade(1.0f, 0.0f, 0.0f));
+    StepFor(0.15);
+    EXPECT_FALSE(cover.GetElement().ActiveSelf());
+    EXPECT_FALSE(cover.RaycastTarget());
+    UI().ClearTransitionText();
+    EXPECT_EQ(UI().TransitionText(), nullptr);
+}
+
+TEST_F(BStageUITest, HotspotsClickUnlessTheirKeyHasItsOwnSound) {
+    BStageController& c = Launch();
+    for (const auto& [key, clicks] : {std::pair{"drawer0", 0u}, std::pair{"cabinet", 1u}}) {
+        Progress().screen = BScreen::Cabinet;
+        c.Changed();
+        UI().Hot(key, {0.0f, 0.0f, 0.1f, 0.1f});
+        const std::size_t before = Playing("MouseClick");
+        Click(*Find(key));
+        EXPECT_EQ(Playing("MouseClick"), before + clicks) << key;
+    }
+    EXPECT_TRUE(BStageUI::HasDedicatedSound("unlockA"));
+    EXPECT_FALSE(BStageUI::HasDedicatedSound("UnlockA"));
+}
+
+TEST_F(BStageUITest, ExitConfirmationOffersSavingOnlyWithUnsavedProgress) {
+    BStageController& c = Launch();
+    c.ToggleMenu();
+    c.ExitGame();
+    EXPECT_NE(Find("B Pause Menu/SaveAndExit"), nullptr);
+    EXPECT_NE(Find("B Pause Menu/QuitWithoutSave"), nullptr);
+    EXPECT_FLOAT_EQ(Find("B Pause Menu/CancelExit")->Transform().AnchorMin().y, 0.17f);
+    c.SaveManualProgress();
+    c.Changed();
+    EXPECT_EQ(Find("B Pause Menu/SaveAndExit"), nullptr);
+    EXPECT_NE(Find("B Pause Menu/ConfirmQuit"), nullptr);
+    EXPECT_FLOAT_EQ(Find("B Pause Menu/CancelExit")->Transform().AnchorMin().y, 0.24f);
+}
+
+TEST_F(BStageUITest, FeedbackSitsLowUnlessItIsTheDarkRoomSentence) {
+    BStageController& c = Launch();
+    c.Act("fillPitcher");
+    Element* label = Find(BStageController::FeedbackReveal);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->Transform().AnchorMin().y, BStageUI::P(300, 935, 1320, 80).y);
+    StepFor(2.6);
+    EXPECT_FALSE(label->ActiveSelf());
+    c.Notice(BStageController::DarkRoomSentence);
+    c.Changed();
+    EXPECT_EQ(Find(BStageController::FeedbackReveal), nullptr);
+    Progress().screen = BScreen::MatchesFloor;
+    c.Changed();
+    EXPECT_NE(Find(BStageController::FeedbackReveal), nullptr);
+}
+
+TEST_F(BStageUITest, KettlePanelsReadTheWaterStage) {
+    Launch();
+    Progress().screen = BScreen::Kettle;
+    Progress().kettleStage = 3;
+    Controller().Changed();
+    EXPECT_EQ(Find("Kettle temperature")->GetBehaviour<Text>()->GetText(), "30°C");
+    EXPECT_EQ(Find("Kettle volume")->GetBehaviour<Text>()->GetText(), "800 mL");
+}
+
+TEST_F(BStageUITest, TheCabinetStoryIsDrawnOnlyWhileItRuns) {
+    BStageController& c = Launch();
+    EXPECT_EQ(Find("Cabinet story area"), nullptr);
+    c.Act("cabinet");
+    ASSERT_NE(Find("Cabinet story area/Cabinet narration"), nullptr);
+    Progress().cabinetStoryDone = true;
+    c.Changed();
+    EXPECT_EQ(Find("Cabinet story area"), nullptr);
+}
+
+}  // namespace
+}  // namespace qm
