@@ -37,7 +37,7 @@ void PauseMenuPresentation::Build(Element& parent, const AStageDefinition& defin
     Engine& engine = parent.GetEngine();
     const auto chinese = MenuLayout::Font(engine, definition.chineseFont);
     const auto latin = MenuLayout::Font(engine, definition.latinFont);
-    Text("Menu Title", parent, {0.2f, 0.728f, 0.6f, 0.075f}, TitleChinese, chinese, 50,
+    Text("Menu Title", parent, {0.2f, 0.728f, 0.6f, 0.075f}, Title, chinese, 50,
          {0.94f, 0.91f, 0.84f, 1.0f});
     Text("Menu Subtitle", parent, {0.2f, 0.682f, 0.6f, 0.045f}, TitleEnglish, latin, 29,
          {0.78f, 0.76f, 0.7f, 0.78f})

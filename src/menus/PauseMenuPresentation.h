@@ -16,11 +16,11 @@ class FontAsset;
 class Text;
 struct AStageDefinition;
 
-// The pause panel both stages share: a warm dark dim, the title in Chinese over its English
-// name, and a column of parchment buttons with a bold Chinese caption over a small English one.
+// The pause panel both stages share: a warm dark dim, the title over its spaced capitals
+// and a column of parchment buttons with a bold Chinese caption over a small English one.
 class PauseMenuPresentation {
 public:
-    static constexpr const char* TitleChinese = "墨湖蛾影";
+    static constexpr const char* Title = "Quillmere";
     static constexpr const char* TitleEnglish = "QUILLMERE";
     static constexpr std::size_t ButtonCount = 5;
     static constexpr std::array<const char*, ButtonCount> ChineseCaptions{

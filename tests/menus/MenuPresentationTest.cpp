@@ -79,7 +79,7 @@ TEST_F(MenuPresentationTest, PausePanelHasItsFiveCaptionsTopToBottomWhateverTheN
         EXPECT_EQ(button.GetBehaviour<Shadow>()->EffectDistance(), (Vector2{0, -3}));
     }
     const auto* title = Child("Menu Title").GetBehaviour<Text>();
-    EXPECT_EQ(title->GetText(), PauseMenuPresentation::TitleChinese);
+    EXPECT_EQ(title->GetText(), PauseMenuPresentation::Title);
     EXPECT_EQ(title->Alignment(), TextAlignment::Center);
     EXPECT_FALSE(title->WordWrapping());
     EXPECT_EQ(Child("Menu Subtitle").GetBehaviour<Text>()->CharacterSpacing(), 4.0f);
