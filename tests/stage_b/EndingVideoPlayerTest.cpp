@@ -23,6 +23,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/video/FileVideoSource.h"
 #include "platform/video/VideoPlayer.h"
+#include "support/ClipFolder.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -31,7 +32,7 @@ namespace {
 constexpr double Frame = 1.0 / 60.0;
 
 // Tiny clips made once with the ffmpeg command line: 64x36, blue, 10 fps, three seconds.
-class Clips {
+class Clips : public test::ClipFolder {
 public:
     Clips() {
         const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=3 ";
@@ -41,17 +42,6 @@ public:
         Make("silent.mp4", blue + h264 + "-an");
         test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
     }
-
-    std::filesystem::path Path(const std::string& name) const { return directory_.Path() / name; }
-
-private:
-    void Make(const std::string& name, const std::string& arguments) {
-        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + arguments + " \"" +
-                                    Path(name).string() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-
-    test::TemporaryDirectory directory_;
 };
 
 // Holds a clip back until the test opens it; one never opened never gets ready.

@@ -18,6 +18,7 @@
 #include "platform/audio/StreamingAudioSource.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoSource.h"
+#include "support/ClipFolder.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -32,7 +33,7 @@ constexpr Rgba Black{0, 0, 0, 255};
 constexpr int ColourTolerance = 8;
 
 // Tiny clips made once with the ffmpeg command line: 64x36 at 10 fps, one second long.
-class Clips {
+class Clips : public test::ClipFolder {
 public:
     Clips() {
         const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=1 ";
@@ -48,17 +49,6 @@ public:
         Make("sound-only.mp4", sine + "-c:a aac");
         test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
     }
-
-    std::filesystem::path Path(const std::string& name) const { return directory_.Path() / name; }
-
-private:
-    void Make(const std::string& name, const std::string& arguments) {
-        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + arguments + " \"" +
-                                    Path(name).string() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-
-    test::TemporaryDirectory directory_;
 };
 
 // Stands for a stream that never arrives: opening waits until the player stops.
