@@ -92,7 +92,7 @@ void CurvedNarrationText::BendLetters(TextGeometry& geometry) const {
         if (!info.isVisible || info.vertexIndex < 0) {
             continue;
         }
-        TextMesh& mesh = geometry.meshes[static_cast<std::size_t>(info.materialIndex)];
+        GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(info.materialIndex)];
         const auto first = static_cast<std::size_t>(info.vertexIndex);
         if (moves) {
             Vector3* corners = &mesh.positions[first];

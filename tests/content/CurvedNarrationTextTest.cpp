@@ -18,7 +18,7 @@ TextGeometry Letters(std::initializer_list<float> centres, std::uint8_t alpha = 
     TextGeometry geometry;
     geometry.rect = {-200.0f, -50.0f, Width, 100.0f};
     geometry.meshes.resize(1);
-    TextMesh& mesh = geometry.meshes[0];
+    GlyphMesh& mesh = geometry.meshes[0];
     int index = 0;
     for (const float x : centres) {
         TextCharacterInfo info;

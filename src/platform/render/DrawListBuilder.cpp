@@ -33,7 +33,7 @@ struct MeshSource {
 
 // One atlas page of laid-out letters: quads of four vertices, two triangles each.
 struct TextSource {
-    const TextMesh& mesh;
+    const GlyphMesh& mesh;
     std::size_t VertexCount() const { return mesh.positions.size(); }
     Vector2 Position(std::size_t index) const {
         return {mesh.positions[index].x, mesh.positions[index].y};
@@ -138,7 +138,7 @@ void DrawListBuilder::EmitGraphic(Element& element, Graphic& graphic, const Stat
     batch.stencilDepth = state.stencilDepth;
     if (const TextGeometry* text = graphic.DrawnText()) {
         batch.shader = BatchShader::Sdf;
-        for (const TextMesh& mesh : text->meshes) {
+        for (const GlyphMesh& mesh : text->meshes) {
             if (!mesh.positions.empty() && mesh.atlas) {
                 batch.texture = mesh.atlas.get();
                 EmitWithShadow(element, TextSource{mesh}, paint, batch);

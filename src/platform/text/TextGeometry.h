@@ -28,7 +28,7 @@ struct TextCharacterInfo {
 // bottom-right; two triangles (0,1,2) and (2,3,0) each. The atlas holds the signed distance
 // in alpha (RGB white): 128 is the outline, larger is inside, and 0..255 spans
 // -sdfSpread..+sdfSpread atlas pixels. Uvs count v from the bottom, as Texture::AlphaAt does.
-struct TextMesh {
+struct GlyphMesh {
     std::shared_ptr<Texture> atlas;
     float sdfSpread = 0.0f;  // in atlas pixels, for the SDF shader's edge width
     std::vector<Vector3> positions;
@@ -39,14 +39,14 @@ struct TextMesh {
 // What the text layout gives back; a hook may change positions and colours before drawing.
 struct TextGeometry {
     std::vector<TextCharacterInfo> characters;
-    std::vector<TextMesh> meshes;
+    std::vector<GlyphMesh> meshes;
     Rect rect;  // the element's rectangle the text was laid out in, in local units
     int lineCount = 0;
     Vector2 preferredSize;       // the size the text needs, unwrapped width when wrapping is off
     bool glyphsPending = false;  // some glyphs are still being rasterised; lay out again later
     void Clear() {
         characters.clear();
-        for (TextMesh& mesh : meshes) {
+        for (GlyphMesh& mesh : meshes) {
             mesh.positions.clear();
             mesh.colors.clear();
             mesh.uvs.clear();

@@ -75,7 +75,7 @@ void TextLayout::PrepareMeshes() {
     output_.rect = settings_.rect;
     output_.meshes.resize(static_cast<std::size_t>(font_.PageCount()));
     for (int page = 0; page < font_.PageCount(); ++page) {
-        TextMesh& mesh = output_.meshes[static_cast<std::size_t>(page)];
+        GlyphMesh& mesh = output_.meshes[static_cast<std::size_t>(page)];
         if (mesh.atlas != font_.Page(page)) {
             mesh.atlas = font_.Page(page);
         }
@@ -210,7 +210,7 @@ void TextLayout::EmitLetter(int i, float penX, float baseline, TextCharacterInfo
     if (glyph->width == 0 || end > settings_.maxVisibleCharacters) {
         return;
     }
-    TextMesh& mesh = output_.meshes[static_cast<std::size_t>(glyph->page)];
+    GlyphMesh& mesh = output_.meshes[static_cast<std::size_t>(glyph->page)];
     info.isVisible = true;
     info.materialIndex = glyph->page;
     info.vertexIndex = static_cast<int>(mesh.positions.size());

@@ -81,7 +81,7 @@ TEST(FontAsset, GlyphMissingFromTheAssetAppearsOnceTheWorkerHasRasterisedIt) {
     const TextCharacterInfo& added = geometry.characters[1];
     ASSERT_TRUE(added.isVisible);
     EXPECT_GE(added.materialIndex, bakedPages);
-    const TextMesh& mesh = geometry.meshes[static_cast<std::size_t>(added.materialIndex)];
+    const GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(added.materialIndex)];
     EXPECT_TRUE(mesh.atlas->PixelsChanged());
     EXPECT_EQ(geometry.preferredSize.x, pendingAdvance);  // letters never move when it arrives
 }

@@ -83,7 +83,7 @@ TEST(FontBaker, SpreadsGlyphsOverAsManyPagesAsTheyNeed) {
     for (const TextCharacterInfo& character : geometry.characters) {
         ASSERT_TRUE(character.isVisible);
         pages.insert(character.materialIndex);
-        const TextMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
+        const GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
         EXPECT_EQ(mesh.atlas, font->Page(character.materialIndex));
         EXPECT_GT(test::InkUnderQuad(mesh, static_cast<std::size_t>(character.vertexIndex)), 128);
     }

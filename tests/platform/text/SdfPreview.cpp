@@ -13,7 +13,7 @@ SdfPreview::SdfPreview(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), 255) {}
 
 void SdfPreview::Draw(const TextGeometry& geometry) {
-    for (const TextMesh& mesh : geometry.meshes) {
+    for (const GlyphMesh& mesh : geometry.meshes) {
         for (std::size_t first = 0; first < mesh.positions.size(); first += 4) {
             DrawQuad(mesh, first);
         }
@@ -43,7 +43,7 @@ float SdfPreview::Distance(const Texture& atlas, float u, float v) {
     return (top * (1.0f - fy) + bottom * fy) / 255.0f;
 }
 
-void SdfPreview::DrawQuad(const TextMesh& mesh, std::size_t first) {
+void SdfPreview::DrawQuad(const GlyphMesh& mesh, std::size_t first) {
     const Vector3 bottomLeft = mesh.positions[first];
     const Vector3 topRight = mesh.positions[first + 2];
     const Vector2 uvMin = mesh.uvs[first];

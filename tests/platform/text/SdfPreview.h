@@ -20,7 +20,7 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
-    void DrawQuad(const TextMesh& mesh, std::size_t first);
+    void DrawQuad(const GlyphMesh& mesh, std::size_t first);
     static float Distance(const Texture& atlas, float u, float v);
 
     int width_;

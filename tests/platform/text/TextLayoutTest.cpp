@@ -65,7 +65,7 @@ std::u32string Trimmed(std::u32string line) {
 }
 
 Rect QuadBounds(const TextGeometry& geometry, const TextCharacterInfo& character) {
-    const TextMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
+    const GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
     const Vector3 bottomLeft = mesh.positions[static_cast<std::size_t>(character.vertexIndex)];
     const Vector3 topRight = mesh.positions[static_cast<std::size_t>(character.vertexIndex) + 2];
     return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
@@ -290,7 +290,7 @@ TEST(TextLayoutGeometry, FourVerticesPerVisibleLetterInDrawingOrder) {
             continue;
         }
         EXPECT_EQ(character.vertexIndex, 4 * quads++);
-        const TextMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
+        const GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(character.materialIndex)];
         const auto v = static_cast<std::size_t>(character.vertexIndex);
         const Vector3 bl = mesh.positions[v], tl = mesh.positions[v + 1],
                       tr = mesh.positions[v + 2], br = mesh.positions[v + 3];
@@ -305,7 +305,7 @@ TEST(TextLayoutGeometry, FourVerticesPerVisibleLetterInDrawingOrder) {
         }
     }
     std::size_t vertices = 0;
-    for (const TextMesh& mesh : geometry.meshes) {
+    for (const GlyphMesh& mesh : geometry.meshes) {
         vertices += mesh.positions.size();
         EXPECT_EQ(mesh.uvs.size(), mesh.positions.size());
         EXPECT_EQ(mesh.colors.size(), mesh.positions.size());

@@ -79,7 +79,7 @@ TextGeometry LaidOut(const TextLayoutSettings& settings) {
     return geometry;
 }
 
-std::uint8_t InkUnderQuad(const TextMesh& mesh, std::size_t first) {
+std::uint8_t InkUnderQuad(const GlyphMesh& mesh, std::size_t first) {
     const Vector2 low = mesh.uvs[first];
     const Vector2 high = mesh.uvs[first + 2];
     std::uint8_t ink = 0;

@@ -39,6 +39,6 @@ TextLayoutSettings Settings(const std::string& text, float fontSize = 40.0f,
 TextGeometry LaidOut(const TextLayoutSettings& settings);
 // The largest distance value the quad starting at `first` shows of its atlas: above 128 when
 // its uvs cover ink.
-std::uint8_t InkUnderQuad(const TextMesh& mesh, std::size_t first);
+std::uint8_t InkUnderQuad(const GlyphMesh& mesh, std::size_t first);
 
 }  // namespace qm::test

@@ -105,7 +105,7 @@ protected:
         text_->SetFontSize(24);
         text_->GeometryGenerated().AddListener([this](TextGeometry& geometry) {
             ++generated_;
-            for (TextMesh& mesh : geometry.meshes) {
+            for (GlyphMesh& mesh : geometry.meshes) {
                 for (Vector3& position : mesh.positions) {
                     position.y += 1000;  // bent far away, to see the change survive
                 }
@@ -141,7 +141,7 @@ TEST_F(TextTest, LayoutRunsTheHookOnceAfterEachChangeAndKeepsItsEdits) {
     text_->SetPropertiesChanged();
     EXPECT_EQ(VisibleLetters(), 11);
     EXPECT_EQ(text_->Geometry().rect, (Rect{-200, -50, 400, 100}));
-    const TextMesh& mesh = text_->Geometry().meshes.front();
+    const GlyphMesh& mesh = text_->Geometry().meshes.front();
     ASSERT_FALSE(mesh.positions.empty());
     EXPECT_GT(mesh.positions.front().y, 900);
     EXPECT_EQ(generated_, 1);
