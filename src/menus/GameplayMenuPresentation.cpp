@@ -20,7 +20,7 @@ Button& GameplayMenuPresentation::Build(Element& parent, const std::string& name
     auto& face = element.AddBehaviour<Image>();
     face.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
 
-    ColorBlock tints;
+    TintColors tints;
     tints.normal = {0.0f, 0.0f, 0.0f, 0.0f};
     tints.highlighted = {1.0f, 1.0f, 1.0f, 0.08f};
     tints.pressed = {1.0f, 1.0f, 1.0f, 0.16f};

@@ -15,7 +15,7 @@ Element& MenuLayout::Rect(const std::string& name, Element& parent, const qm::Re
     return element;
 }
 
-Button& MenuLayout::AddButton(Element& element, Graphic& target, const ColorBlock& tints,
+Button& MenuLayout::AddButton(Element& element, Graphic& target, const TintColors& tints,
                               std::function<void()> onClick) {
     auto& button = element.AddBehaviour<Button>();
     button.SetTargetGraphic(&target);

@@ -9,7 +9,7 @@
 #include "platform/Rect.h"
 #include "platform/text/FontDescriptor.h"
 #include "platform/text/TextAlignment.h"
-#include "platform/ui/ColorBlock.h"
+#include "platform/ui/TintColors.h"
 
 namespace qm {
 
@@ -29,7 +29,7 @@ public:
     // Anchors at the area (x, y from the parent's bottom-left), zero offsets, layer 5.
     static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
     // A colour-tint button on the element, hit through `target`.
-    static Button& AddButton(Element& element, Graphic& target, const ColorBlock& tints,
+    static Button& AddButton(Element& element, Graphic& target, const TintColors& tints,
                              std::function<void()> onClick);
     // The click sound first, when there is one, then the action.
     static std::function<void()> WithClickSound(std::function<void()> clickSound,

@@ -65,7 +65,7 @@ void PauseMenuPresentation::BuildButton(Element& parent, std::size_t position,
     parchment.SetRaycastTarget(true);
     AddShadow(element, {0.0f, 0.0f, 0.0f, 0.28f}, {0.0f, -3.0f});
 
-    ColorBlock tints;
+    TintColors tints;
     tints.highlighted = {1.0f, 0.98f, 0.92f, 1.0f};
     tints.pressed = {0.84f, 0.79f, 0.68f, 1.0f};
     tints.selected = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -90,7 +90,7 @@ void BuildEntry(Element& homeButtons, const Entry& item, float top,
     auto& hit = entry.AddBehaviour<Image>();
     hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     hit.SetRaycastTarget(true);
-    ColorBlock tints;
+    TintColors tints;
     tints.normal = {0.0f, 0.0f, 0.0f, 0.0f};
     tints.highlighted = {1.0f, 1.0f, 1.0f, 0.055f};
     tints.pressed = {0.36f, 0.88f, 0.88f, 0.14f};

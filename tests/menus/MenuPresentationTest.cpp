@@ -125,7 +125,7 @@ TEST_F(MenuPresentationTest, BookIconButtonShowsOnlyItsIcon) {
     EXPECT_NEAR(button.Transform().AnchorMin().x, 38.0f / 1920, 1e-6f);
     EXPECT_NEAR(button.Transform().AnchorMax().y, 1 - 24.0f / 1080, 1e-6f);
     EXPECT_EQ(button.GetBehaviour<Image>()->GetColor(), (Color{0, 0, 0, 0}));
-    const ColorBlock& tints = button.GetBehaviour<Button>()->Colors();
+    const TintColors& tints = button.GetBehaviour<Button>()->Colors();
     EXPECT_EQ(tints.highlighted, (Color{1, 1, 1, 0.08f}));
     EXPECT_EQ(tints.pressed, (Color{1, 1, 1, 0.16f}));
     const auto* icon = button.FindElement("Menu book icon")->GetBehaviour<RawImage>();

@@ -45,7 +45,7 @@ void Selectable::SetTransition(Transition transition) {
     StartTint(true);
 }
 
-void Selectable::SetColors(const ColorBlock& colors) {
+void Selectable::SetColors(const TintColors& colors) {
     colors_ = colors;
     StartTint(true);
 }

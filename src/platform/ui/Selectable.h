@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Handle.h"
-#include "platform/ui/ColorBlock.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/TintColors.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace qm {
@@ -25,8 +25,8 @@ public:
 
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition);
-    const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& colors);
+    const TintColors& Colors() const { return colors_; }
+    void SetColors(const TintColors& colors);
     Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic);
 
@@ -48,7 +48,7 @@ private:
 
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
-    ColorBlock colors_;
+    TintColors colors_;
     Handle<Graphic> targetGraphic_;
     bool pointerDown_ = false;
     bool pointerInside_ = false;

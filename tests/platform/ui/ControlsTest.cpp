@@ -21,7 +21,7 @@ class ButtonTintTest : public UITest {
 protected:
     ButtonTintTest() : image_(Box(Root(), "Entry", {0, 0, 0.5f, 1})) {
         button_ = &image_.GetElement().AddBehaviour<Button>();
-        ColorBlock colors;
+        TintColors colors;
         colors.normal = {0, 0, 0, 0};
         colors.highlighted = {1, 1, 1, 0.055f};
         colors.pressed = {0.36f, 0.88f, 0.88f, 0.14f};

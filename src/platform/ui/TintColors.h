@@ -7,7 +7,7 @@ namespace qm {
 enum class Transition { None, ColorTint };
 
 // The tints of a selectable's target graphic per state, multiplied by the multiplier.
-struct ColorBlock {
+struct TintColors {
     Color normal{1.0f, 1.0f, 1.0f, 1.0f};
     Color highlighted{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
     Color pressed{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
