@@ -5,7 +5,7 @@
 
 #include "platform/Texture.h"
 #include "platform/ui/Element.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerInfo.h"
 #include "platform/ui/RawImage.h"
 #include "stage_a/AStageController.h"
 
@@ -99,7 +99,7 @@ bool DragLetter::ToBoard(Vector2 screenPoint, const Camera* camera, Vector2& loc
     return board != nullptr && board->Transform().ScreenToLocal(screenPoint, camera, local);
 }
 
-void DragLetter::OnBeginDrag(const PointerEventData& event) {
+void DragLetter::OnBeginDrag(const PointerInfo& event) {
     if (dragging_ || !controller_.CanUsePuzzle(StoryBeat::Rug)) {
         return;
     }
@@ -125,7 +125,7 @@ Vector2 DragLetter::ClampToBoard(Vector2 position) const {
             clamp(position.y, board.YMin() + halfHeight, board.YMax() - halfHeight)};
 }
 
-void DragLetter::OnDrag(const PointerEventData& event) {
+void DragLetter::OnDrag(const PointerInfo& event) {
     if (!dragging_ || event.pointerId != pointerId_ || !controller_.CanUsePuzzle(StoryBeat::Rug)) {
         return;
     }
@@ -135,7 +135,7 @@ void DragLetter::OnDrag(const PointerEventData& event) {
     }
 }
 
-void DragLetter::OnEndDrag(const PointerEventData& event) {
+void DragLetter::OnEndDrag(const PointerInfo& event) {
     if (!dragging_ || event.pointerId != pointerId_) {
         return;
     }

@@ -6,7 +6,7 @@
 #include "platform/Handle.h"
 #include "platform/Vector2.h"
 #include "platform/ui/PointerHandlers.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 namespace qm {
 
@@ -18,7 +18,7 @@ class RectTransform;
 // One draggable rug letter. Only the opaque pixels of its picture take the touch; it follows
 // the finger that grabbed it, stays on the board, and reports where it was let go. The record
 // decides where it rests, so the rug modal re-places it after every drop.
-class DragLetter : public UIBehaviour, public DragHandler, public HitTestFilter {
+class DragLetter : public UIComponent, public DragHandler, public HitTestFilter {
 public:
     using DropCallback = std::function<void(std::int32_t letter, Vector2 position)>;
 
@@ -31,9 +31,9 @@ public:
     bool Dragging() const { return dragging_; }
 
     bool AcceptsHit(Vector2 screenPoint, const Camera* camera) override;
-    void OnBeginDrag(const PointerEventData& event) override;
-    void OnDrag(const PointerEventData& event) override;
-    void OnEndDrag(const PointerEventData& event) override;
+    void OnBeginDrag(const PointerInfo& event) override;
+    void OnDrag(const PointerInfo& event) override;
+    void OnEndDrag(const PointerInfo& event) override;
 
 protected:
     void OnDisabled() override;

@@ -2,7 +2,7 @@
 
 namespace qm {
 
-void Button::OnPointerClick(const PointerEventData& /*event*/) {
+void Button::OnPointerClick(const PointerInfo& /*event*/) {
     if (IsActiveAndEnabled() && IsInteractable()) {
         onClick_.Invoke();
     }

@@ -10,7 +10,7 @@ namespace qm {
 class Button : public Selectable, public PointerClickHandler {
 public:
     UIEvent<>& OnClick() { return onClick_; }
-    void OnPointerClick(const PointerEventData& event) override;
+    void OnPointerClick(const PointerInfo& event) override;
 
 private:
     UIEvent<> onClick_;

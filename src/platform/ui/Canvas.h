@@ -5,7 +5,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Vector2.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 namespace qm {
 
@@ -17,7 +17,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 // The root of a UI tree. Its element covers the screen: size = screen pixels / scale factor,
 // so one canvas unit is `ScaleFactor` pixels. Canvases raycast by default and are drawn by the
 // renderer, which the first canvas of a windowed engine installs.
-class Canvas : public UIBehaviour {
+class Canvas : public UIComponent {
 public:
     float ScaleFactor() const { return scaleFactor_; }
     // Values that are not positive and finite are refused with a warning.

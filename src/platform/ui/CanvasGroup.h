@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 namespace qm {
 
 // Group settings for an element and everything below it: alpha multiplies what is drawn
 // (nested groups multiply), a non-interactable group disables its controls, and a group that
 // does not block raycasts lets the pointer through to what lies beneath.
-class CanvasGroup : public UIBehaviour {
+class CanvasGroup : public UIComponent {
 public:
     float Alpha() const { return alpha_; }
     // Clamped to 0..1.

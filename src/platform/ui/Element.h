@@ -35,7 +35,7 @@ public:
     Element* FindElement(std::string_view path) const;
 
 private:
-    friend class UIBehaviour;
+    friend class UIComponent;
 
     RectTransform transform_;
     ElementParts parts_;

@@ -6,7 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/EngineSystem.h"
 #include "platform/Handle.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerInfo.h"
 #include "platform/ui/UIRaycaster.h"
 
 namespace qm {
@@ -44,7 +44,7 @@ protected:
 
 private:
     struct Pointer {
-        PointerEventData data;
+        PointerInfo data;
         bool known = false;  // a position has been seen
         bool down = false;
         bool eligibleForClick = false;

@@ -4,7 +4,7 @@
 
 #include "platform/Color.h"
 #include "platform/Rect.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 #include "platform/ui/UIMesh.h"
 
 namespace qm {
@@ -16,7 +16,7 @@ struct TextGeometry;
 // Something an element draws: at most one per element. Subclasses fill a mesh in the element's
 // local units when it is dirty (a property changed or the rectangle's size did); the renderer
 // reads the mesh every frame. Disabled graphics neither draw nor take raycasts.
-class Graphic : public UIBehaviour {
+class Graphic : public UIComponent {
 public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color);

@@ -5,7 +5,7 @@
 namespace qm {
 
 class Camera;
-struct PointerEventData;
+struct PointerInfo;
 
 // Interfaces a UI behaviour implements to take part in pointer events. The event system sends
 // each event to the enabled behaviours of the nearest element, from the one hit upwards, that
@@ -14,33 +14,33 @@ struct PointerEventData;
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
-    virtual void OnPointerDown(const PointerEventData& event) = 0;
+    virtual void OnPointerDown(const PointerInfo& event) = 0;
 };
 
 class PointerUpHandler {
 public:
     virtual ~PointerUpHandler() = default;
-    virtual void OnPointerUp(const PointerEventData& event) = 0;
+    virtual void OnPointerUp(const PointerInfo& event) = 0;
 };
 
 // Released over the element it was pressed on, without a drag taking the press away.
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEventData& event) = 0;
+    virtual void OnPointerClick(const PointerInfo& event) = 0;
 };
 
 // Enter and exit go to every element between the one hit and the root.
 class PointerEnterHandler {
 public:
     virtual ~PointerEnterHandler() = default;
-    virtual void OnPointerEnter(const PointerEventData& event) = 0;
+    virtual void OnPointerEnter(const PointerInfo& event) = 0;
 };
 
 class PointerExitHandler {
 public:
     virtual ~PointerExitHandler() = default;
-    virtual void OnPointerExit(const PointerEventData& event) = 0;
+    virtual void OnPointerExit(const PointerInfo& event) = 0;
 };
 
 // A drag begins once the pointer has moved the event system's threshold from its press (at
@@ -49,9 +49,9 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    virtual void OnBeginDrag(const PointerEventData& event) = 0;
-    virtual void OnDrag(const PointerEventData& event) = 0;
-    virtual void OnEndDrag(const PointerEventData& event) = 0;
+    virtual void OnBeginDrag(const PointerInfo& event) = 0;
+    virtual void OnDrag(const PointerInfo& event) = 0;
+    virtual void OnEndDrag(const PointerInfo& event) = 0;
     virtual bool UsesDragThreshold() const { return true; }
 };
 

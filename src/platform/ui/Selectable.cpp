@@ -88,19 +88,19 @@ Color Selectable::StateColor(SelectionState state) const {
     return colors_.normal;
 }
 
-void Selectable::OnPointerDown(const PointerEventData& /*event*/) {
+void Selectable::OnPointerDown(const PointerInfo& /*event*/) {
     pointerDown_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEventData& /*event*/) {
+void Selectable::OnPointerUp(const PointerInfo& /*event*/) {
     pointerDown_ = false;
 }
 
-void Selectable::OnPointerEnter(const PointerEventData& /*event*/) {
+void Selectable::OnPointerEnter(const PointerInfo& /*event*/) {
     pointerInside_ = true;
 }
 
-void Selectable::OnPointerExit(const PointerEventData& /*event*/) {
+void Selectable::OnPointerExit(const PointerInfo& /*event*/) {
     pointerInside_ = false;
 }
 

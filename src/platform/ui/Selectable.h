@@ -3,7 +3,7 @@
 #include "platform/Handle.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/TintColors.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 namespace qm {
 
@@ -12,7 +12,7 @@ class Graphic;
 // Base of the controls: an interactable flag (also off inside a non-interactable canvas
 // group) and a colour-tint transition of its target graphic through the states normal,
 // highlighted (pointer over it), pressed, selected (last pressed) and disabled.
-class Selectable : public UIBehaviour,
+class Selectable : public UIComponent,
                    public PointerDownHandler,
                    public PointerUpHandler,
                    public PointerEnterHandler,
@@ -32,10 +32,10 @@ public:
 
     SelectionState CurrentState() const;
 
-    void OnPointerDown(const PointerEventData& event) override;
-    void OnPointerUp(const PointerEventData& event) override;
-    void OnPointerEnter(const PointerEventData& event) override;
-    void OnPointerExit(const PointerEventData& event) override;
+    void OnPointerDown(const PointerInfo& event) override;
+    void OnPointerUp(const PointerInfo& event) override;
+    void OnPointerEnter(const PointerInfo& event) override;
+    void OnPointerExit(const PointerInfo& event) override;
 
 protected:
     void OnEnabled() override;

@@ -2,13 +2,13 @@
 
 #include "platform/Color.h"
 #include "platform/Vector2.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 namespace qm {
 
 // A drop shadow: the graphic drawn once more beneath itself, shifted by the offset (local
 // units) in the shadow colour, its alpha times the graphic's own.
-class Shadow : public UIBehaviour {
+class Shadow : public UIComponent {
 public:
     const Color& EffectColor() const { return color_; }
     void SetEffectColor(const Color& color) { color_ = color; }

@@ -6,7 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/Element.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerInfo.h"
 
 namespace qm {
 void Slider::SetFillRect(Element* fill) {
@@ -85,7 +85,7 @@ bool Slider::NormalizedAt(Vector2 screenPoint, const Camera* camera, float& norm
     return true;
 }
 
-void Slider::MoveTo(const PointerEventData& event) {
+void Slider::MoveTo(const PointerInfo& event) {
     float normalized = 0.0f;
     if (IsInteractable() && NormalizedAt(event.position, event.PressCamera(), normalized)) {
         Set(minValue_ + std::clamp(normalized - grabOffset_, 0.0f, 1.0f) * (maxValue_ - minValue_),
@@ -93,7 +93,7 @@ void Slider::MoveTo(const PointerEventData& event) {
     }
 }
 
-void Slider::OnPointerDown(const PointerEventData& event) {
+void Slider::OnPointerDown(const PointerInfo& event) {
     Selectable::OnPointerDown(event);
     grabOffset_ = 0.0f;
     const Element* handle = handleRect_.Get();
@@ -107,15 +107,15 @@ void Slider::OnPointerDown(const PointerEventData& event) {
     MoveTo(event);
 }
 
-void Slider::OnBeginDrag(const PointerEventData& event) {
+void Slider::OnBeginDrag(const PointerInfo& event) {
     MoveTo(event);
 }
 
-void Slider::OnDrag(const PointerEventData& event) {
+void Slider::OnDrag(const PointerInfo& event) {
     MoveTo(event);
 }
 
-void Slider::OnEndDrag(const PointerEventData& /*event*/) {}
+void Slider::OnEndDrag(const PointerInfo& /*event*/) {}
 
 void Slider::OnEnabled() {
     Selectable::OnEnabled();

@@ -31,10 +31,10 @@ public:
     float NormalizedValue() const;
     UIEvent<float>& OnValueChanged() { return onValueChanged_; }
 
-    void OnPointerDown(const PointerEventData& event) override;
-    void OnBeginDrag(const PointerEventData& event) override;
-    void OnDrag(const PointerEventData& event) override;
-    void OnEndDrag(const PointerEventData& event) override;
+    void OnPointerDown(const PointerInfo& event) override;
+    void OnBeginDrag(const PointerInfo& event) override;
+    void OnDrag(const PointerInfo& event) override;
+    void OnEndDrag(const PointerInfo& event) override;
     bool UsesDragThreshold() const override { return false; }
 
 protected:
@@ -45,7 +45,7 @@ private:
     void UpdateVisuals();
     // The track-relative value (0..1) under a screen point, minus the grab offset.
     bool NormalizedAt(Vector2 screenPoint, const Camera* camera, float& normalized) const;
-    void MoveTo(const PointerEventData& event);
+    void MoveTo(const PointerInfo& event);
 
     Handle<Element> fillRect_;
     Handle<Element> handleRect_;

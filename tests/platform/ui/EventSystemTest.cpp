@@ -5,8 +5,8 @@
 
 #include "UITestFixture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/PointerInfo.h"
 
 namespace qm::test {
 namespace {
@@ -19,11 +19,11 @@ struct DragRecord {
     const Camera* camera;
 };
 
-class DragProbe : public UIBehaviour, public DragHandler {
+class DragProbe : public UIComponent, public DragHandler {
 public:
-    void OnBeginDrag(const PointerEventData& event) override { Note("begin", event); }
-    void OnDrag(const PointerEventData& event) override { Note("drag", event); }
-    void OnEndDrag(const PointerEventData& event) override { Note("end", event); }
+    void OnBeginDrag(const PointerInfo& event) override { Note("begin", event); }
+    void OnDrag(const PointerInfo& event) override { Note("drag", event); }
+    void OnEndDrag(const PointerInfo& event) override { Note("end", event); }
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
         for (const DragRecord& record : records) {
@@ -34,7 +34,7 @@ public:
     std::vector<DragRecord> records;
 
 private:
-    void Note(const char* what, const PointerEventData& event) {
+    void Note(const char* what, const PointerInfo& event) {
         records.push_back(
             {what, event.pointerId, event.pressPosition, event.position, event.PressCamera()});
     }

@@ -9,7 +9,7 @@ namespace qm::test {
 namespace {
 
 // Accepts only points right of a screen x.
-class RightOf : public UIBehaviour, public HitTestFilter {
+class RightOf : public UIComponent, public HitTestFilter {
 public:
     explicit RightOf(float x) : x_(x) {}
     bool AcceptsHit(Vector2 screenPoint, const Camera* camera) override {

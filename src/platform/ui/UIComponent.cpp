@@ -1,4 +1,4 @@
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIComponent.h"
 
 #include <cmath>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace qm {
 
-void UIBehaviour::OnCreated() {
+void UIComponent::OnCreated() {
     element_ = dynamic_cast<Element*>(&Object());
     if (element_ == nullptr) {
         Log::Error("A UI component was added to '" + Object().Path() +
@@ -20,7 +20,7 @@ void UIBehaviour::OnCreated() {
     Register(element_->parts_);
 }
 
-bool UIBehaviour::AcceptPositive(float value, std::string_view what, float kept) const {
+bool UIComponent::AcceptPositive(float value, std::string_view what, float kept) const {
     if (value > 0.0f && std::isfinite(value)) {
         return true;
     }
@@ -29,7 +29,7 @@ bool UIBehaviour::AcceptPositive(float value, std::string_view what, float kept)
     return false;
 }
 
-void UIBehaviour::OnDestroyed() {
+void UIComponent::OnDestroyed() {
     if (element_ != nullptr) {
         Unregister(element_->parts_);
     }

@@ -12,7 +12,7 @@ class Camera;
 // What handlers learn about a pointer: its id (-1 the mouse, touches from 0), where it went
 // down and where it is now (screen pixels, origin bottom-left), and the camera of the canvas
 // it went down on.
-struct PointerEventData {
+struct PointerInfo {
     std::int64_t pointerId = -1;
     Vector2 position;
     Vector2 pressPosition;

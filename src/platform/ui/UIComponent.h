@@ -11,7 +11,7 @@ class Element;
 
 // Base of the UI components: a behaviour that lives on an Element. Added to an object that is
 // not an element it logs an error and destroys itself.
-class UIBehaviour : public Behaviour {
+class UIComponent : public Behaviour {
 public:
     Element& GetElement() const { return *element_; }
 
