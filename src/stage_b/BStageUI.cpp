@@ -92,11 +92,11 @@ void BStageUI::Rebuild() {
         (progress.introComplete || !progress.inventory.empty())) {
         DrawInventory();
     }
-    if (owner_.ShowcasedItem()) {
-        DrawShowcase();
+    if (const auto showcased = owner_.ShowcasedItem()) {
+        DrawShowcase(*showcased);
     }
     if (owner_.InspectionOpen()) {
-        DrawInspection();
+        DrawInspection(owner_.InspectionPage());
     }
     DrawFeedback();
     DrawTopControls();
@@ -107,23 +107,6 @@ void BStageUI::Rebuild() {
         cover->Object().SetAsLastSibling();
     }
 }
-
-// The hotspots, inventory, showcase and inspection come with the screens' own work; until
-// then only the narration and the ending surface are drawn here.
-void BStageUI::DrawScreen() {
-    if (owner_.NarrationActive()) {
-        DrawNarration();
-    }
-    if (owner_.Progress()->screen == BScreen::Ending) {
-        DrawEnding();
-    }
-}
-
-void BStageUI::DrawInventory() {}
-
-void BStageUI::DrawShowcase() {}
-
-void BStageUI::DrawInspection() {}
 
 void BStageUI::DrawFeedback() {
     const auto& feedback = owner_.Feedback();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "platform/Rect.h"
 #include "platform/Sequence.h"
 #include "platform/text/TextAlignment.h"
+#include "stage_b/BItem.h"
+#include "stage_b/BScreen.h"
 
 namespace qm {
 
@@ -75,6 +78,9 @@ public:
     bool CollectedPitcherOverview() const;
     bool PreDarkenedBackground() const;
     bool IsPageCached(std::int32_t number) const { return pages_.contains(number); }
+    // The picture name of an item in its current state; empty for an unknown item.
+    std::string ItemPath(BItem item) const;
+    static std::string Description(BItem item);
 
     Element* Viewport() const { return viewport_.Get(); }
     Element* Content() const { return content_.Get(); }
@@ -122,10 +128,29 @@ private:
     void DrawSideboardDoors();
     void DrawDoorPatch(bool left, const std::string& name, std::int32_t page, const qm::Rect& area);
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
+    // The current screen's hotspots, close button, arrows and locks (BStageUIScreens.cpp).
     void DrawScreen();
+    void DrawScreenExtras();
+    void DrawFloorMatchbox();
+    void BackTo(BScreen target, Action action = {});
+    void RoomArrows();
+    void Direction(const std::string& name, const qm::Rect& area, int rotation, Action action);
+    void DrawSideboardDigits();
+    void DrawMothLock();
+    void DrawDigits(const std::string& digits, std::span<const float> centres, float top,
+                    const std::string& prefix);
+    void DrawHeaterButtons();
+    // Inventory, showcase and inspection (BStageUIInventory.cpp).
     void DrawInventory();
-    void DrawShowcase();
-    void DrawInspection();
+    void DrawShowcase(BItem item);
+    void DrawInspection(std::int32_t page);
+    // A picture fitted inside an area of a parent of the given pixel size, keeping its ratio.
+    RawImage& FittedPicture(const std::string& name, Element& parent, const qm::Rect& area,
+                            float parentWidth, float parentHeight,
+                            const std::shared_ptr<Texture>& picture);
+    Element& Cover(const std::string& name, const std::string& backdrop);
+    void CloseButton(const std::string& name, const std::string& artwork, Element& parent,
+                     Action action);
     void DrawNarration();
     void DrawEnding();
     void DrawTopControls();
