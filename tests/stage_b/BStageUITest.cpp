@@ -104,15 +104,19 @@ TEST_F(BStageUITest, TheFallingCurtainAndTheFlyingMothPickTheirFrames) {
     EXPECT_EQ(UI().CurrentPage(), 120);
 }
 
-TEST_F(BStageUITest, AMissingPageIsLoggedOnceAndTheScreenIsStillBuilt) {
+// No page of this number is ever drawn, so it stands for a page a designer has not made yet.
+constexpr std::int32_t UnmadePage = 9999;
+
+TEST_F(BStageUITest, AMissingPageIsLoggedOnceAndCachedAsMissing) {
     const LogCapture log;
-    BStageController& c = Launch();
-    EXPECT_NE(Find("Storyboard 38"), nullptr);
+    Launch();
     EXPECT_NE(Find("deselect"), nullptr);
-    c.Changed();
+    EXPECT_EQ(UI().Page(UnmadePage), nullptr);
+    EXPECT_EQ(UI().Page(UnmadePage), nullptr);
     std::size_t misses = 0;
     for (const auto& entry : log.Entries()) {
-        misses += entry.message == std::string(BStageUI::MissingPageError) + "38";
+        misses +=
+            entry.message == std::string(BStageUI::MissingPageError) + std::to_string(UnmadePage);
     }
     EXPECT_EQ(misses, 1u);
 }

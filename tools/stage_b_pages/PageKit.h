@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ArtCanvas.h"
+
+namespace qm::pages {
+
+using art::ArtCanvas;
+using art::Random;
+using art::Rgb;
+
+constexpr int PageWidth = 1920;
+constexpr int PageHeight = 1080;
+
+// A rectangle of the 1920 x 1080 page, from the top-left: where the game's hotspot lies.
+struct Px {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+    double Right() const { return x + w; }
+    double Bottom() const { return y + h; }
+    double Cx() const { return x + w * 0.5; }
+    double Cy() const { return y + h * 0.5; }
+};
+
+// Every object a page can show; each has one painter that fills its rectangle.
+enum class Thing {
+    Cabinet,
+    Drawer,
+    Book,
+    Door,
+    Lamp,
+    Mirror,
+    Washstand,
+    DoorLock,
+    Screwdriver,
+    SinkInterior,
+    SinkDoor,
+    Screw,
+    Key,
+    Tap,
+    Desk,
+    Painting,
+    SpecimenTable,
+    Pitcher,
+    Kettle,
+    HeaterPlate,
+    Bookshelf,
+    Sideboard,
+    SideboardDrawer,
+    SideboardDoor,
+    Wrench,
+    DigitWheel,
+    Shelf,
+    Candle,
+    Holder,
+    Moth,
+    Window,
+    Curtain,
+    Bolt,
+    Matchbox,
+    SpecimenBoard,
+    ExitDoor,
+    CloseMark,
+    Rug,
+    Bed,
+    Panel,
+    Caption,
+};
+
+// Variants shared by several painters.
+enum Variant : int {
+    Closed = 0,
+    Open = 1,
+    Taken = 2,
+    Lit = 3,
+    HollowFull = 4,
+    HollowEmpty = 5,
+    Loose = 6,
+    Plain = 7,
+};
+
+// Picture kinds for the Painting and Moth painters.
+enum Art : int {
+    Landscape = 10,
+    PortraitArt = 11,
+    StillLife = 12,
+    FireArt = 13,
+    MothArt = 14,
+    GreenMothArt = 15,
+    BrownMothArt = 16,
+    MothWingsOpen = 17,
+};
+
+struct Placed {
+    Thing thing;
+    Px at;
+    int variant = Closed;
+    std::string text = {};
+};
+
+// The room behind the objects: its walls, floor and the light that falls into it.
+enum class Scene {
+    Bedroom,
+    LivingRoom,
+    Study,
+    WoodCloseup,
+    FloorCloseup,
+    TableCloseup,
+    WallCloseup,
+    Dawn,
+};
+
+struct PageEntry {
+    std::string name;
+    Scene scene;
+    bool dark = false;
+    std::vector<Placed> things;
+};
+
+std::vector<PageEntry> AllPages();
+void PaintScene(const ArtCanvas& canvas, Scene scene, Random& random);
+void PaintThing(const ArtCanvas& canvas, const Placed& placed, Random& random);
+// The light and shade laid over the whole finished page.
+void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random);
+
+}  // namespace qm::pages
