@@ -4,6 +4,8 @@
 #include "platform/text/FontAsset.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace qm {
@@ -52,6 +54,32 @@ Text& MenuLayout::Label(const std::string& name, Element& parent, const qm::Rect
     label.SetExtraPadding(true);
     label.SetRaycastTarget(false);
     return label;
+}
+
+Image& MenuLayout::Box(const std::string& name, Element& parent, const qm::Rect& area,
+                       const Color& color, bool raycastTarget) {
+    auto& image = Rect(name, parent, area).AddBehaviour<Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+Slider& MenuLayout::VolumeSlider(Element& menu, const std::string& name, float trackY,
+                                 const Color& handleColor, float value,
+                                 std::function<void(float)> changed) {
+    constexpr Color TrackColor{0x68 / 255.0f, 0x6A / 255.0f, 0x5B / 255.0f, 1.0f};
+    constexpr Color FillColor{0xD1 / 255.0f, 0xBC / 255.0f, 0x86 / 255.0f, 1.0f};
+    Element& track = Box(name, menu, {0.43f, trackY, 0.28f, 0.04f}, TrackColor, true).GetElement();
+    Image& fill = Box(name + " Fill", track, {0.0f, 0.0f, 1.0f, 1.0f}, FillColor, false);
+    Image& handle = Box(name + " Handle", track, {0.45f, -0.3f, 0.1f, 1.6f}, handleColor, true);
+    auto& slider = track.AddBehaviour<Slider>();
+    slider.SetFillRect(&fill.GetElement());
+    slider.SetHandleRect(&handle.GetElement());
+    slider.SetTargetGraphic(&handle);
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValueWithoutNotify(value);
+    slider.OnValueChanged().AddListener(std::move(changed));
+    return slider;
 }
 
 std::shared_ptr<FontAsset> MenuLayout::Font(Engine& engine,

@@ -18,6 +18,8 @@ class Element;
 class Engine;
 class FontAsset;
 class Graphic;
+class Image;
+class Slider;
 class Text;
 
 // The primitives the shared menu builders draw with: elements anchored to normalized areas of
@@ -38,6 +40,14 @@ public:
     static Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
                        const std::string& text, std::shared_ptr<FontAsset> font, float size,
                        const Color& ink, TextAlignment alignment);
+    // A plain image of the colour on a new element; it takes taps only when asked.
+    static Image& Box(const std::string& name, Element& parent, const qm::Rect& area,
+                      const Color& color, bool raycastTarget);
+    // The settings panels' volume track at height `trackY`: a fill and a handle on a 0..1
+    // slider that reports every new value.
+    static Slider& VolumeSlider(Element& menu, const std::string& name, float trackY,
+                                const Color& handleColor, float value,
+                                std::function<void(float)> changed);
     // The baked font asset a descriptor names; none without a descriptor.
     static std::shared_ptr<FontAsset> Font(Engine& engine,
                                            const std::optional<FontDescriptor>& descriptor);

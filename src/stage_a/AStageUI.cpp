@@ -17,6 +17,7 @@
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageViewport.h"
 #include "stage_a/DragLetter.h"
+#include "stage_a/PlayAreaCanvas.h"
 
 namespace qm {
 
@@ -36,25 +37,11 @@ AStageUI::AStageUI(AStageController& owner, Camera& camera)
     : owner_(owner), camera_(camera), ink_(Hex("#332C25")), paper_(Hex("#E9DFC8")) {
     Engine& engine = owner.GetEngine();
     font_ = FontAsset::Get(engine.GetResources(), *Definition().latinFont);
-    Element& canvasElement = owner.Object().AddChild<Element>("GameCanvas");
-    canvasElement.SetLayer(UILayer);
-    Canvas& canvas = canvasElement.AddBehaviour<Canvas>();
-    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    canvas.SetPlaneDistance(1.0f);
-    canvas_ = &canvasElement;
-    Element& viewport = Rect("16x9 Play Area", canvasElement, {0.0f, 0.0f, 1.0f, 1.0f});
-    viewport_ = &viewport;
-    AStageViewport& fitter = canvasElement.AddBehaviour<AStageViewport>();
-    fitter.SetViewport(&viewport);
-    fitter.SetCanvas(&canvas);
-    fitter.SetUiCamera(&camera);
-    fitter_ = &fitter;
-    canvas.ForceLayout();
-    const Screen& screen = engine.GetScreen();
-    fitter.Apply(
-        {0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())},
-        screen.SafeArea());
+    const PlayAreaCanvas frame = PlayAreaCanvas::Create(owner.Object(), "GameCanvas", camera);
+    canvas_ = frame.canvasElement;
+    viewport_ = frame.playArea;
+    fitter_ = frame.fitter;
+    Element& viewport = *frame.playArea;
     Image& fade = Box("Black Transition", viewport, {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 0, 1});
     fade.SetRaycastTarget(false);
     fade.GetElement().SetActive(false);

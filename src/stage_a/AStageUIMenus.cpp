@@ -11,11 +11,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "privacy/PrivacyConsent.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageUI.h"
+
+#include "menus/MenuLayout.h"
 
 namespace qm {
 
@@ -232,18 +233,7 @@ void AStageUI::DrawVolumeRow(const std::string& name, const std::string& labelNa
     Element& menu = *menu_;
     Label(labelName, menu, {0.28f, labelY, 0.18f, 0.08f}, text, 34, paper_,
           TextAlignment::MidlineLeft);
-    Image& track = Box(name, menu, {0.43f, trackY, 0.28f, 0.04f}, Hex("#686A5B"));
-    track.SetRaycastTarget(true);
-    Image& fill = Box(name + " Fill", track.GetElement(), {0.0f, 0.0f, 1.0f, 1.0f}, Hex("#D1BC86"));
-    Image& handle = Box(name + " Handle", track.GetElement(), {0.45f, -0.3f, 0.1f, 1.6f}, paper_);
-    handle.SetRaycastTarget(true);
-    Slider& slider = track.GetElement().AddBehaviour<Slider>();
-    slider.SetFillRect(&fill.GetElement());
-    slider.SetHandleRect(&handle.GetElement());
-    slider.SetTargetGraphic(&handle);
-    slider.SetRange(0.0f, 1.0f);
-    slider.SetValueWithoutNotify(value);
-    slider.OnValueChanged().AddListener(std::move(changed));
+    MenuLayout::VolumeSlider(menu, name, trackY, paper_, value, std::move(changed));
 }
 
 void AStageUI::DrawSettings() {

@@ -12,12 +12,11 @@
 #include "platform/Log.h"
 #include "platform/Wait.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "stage_a/AStageViewport.h"
+#include "stage_a/PlayAreaCanvas.h"
 #include "stage_b/BStageController.h"
 
 namespace qm {
@@ -44,25 +43,11 @@ BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner) {
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
 
-    Element& canvasElement = owner.Object().AddChild<Element>("B Stage Canvas");
-    canvasElement.SetLayer(UILayer);
-    Canvas& canvas = canvasElement.AddBehaviour<Canvas>();
-    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    canvas.SetPlaneDistance(1.0f);
-    canvas_ = &canvasElement;
-    Element& viewport = Rect("16x9 Play Area", canvasElement, Whole);
-    viewport_ = &viewport;
-    AStageViewport& fitter = canvasElement.AddBehaviour<AStageViewport>();
-    fitter.SetViewport(&viewport);
-    fitter.SetCanvas(&canvas);
-    fitter.SetUiCamera(&camera);
-    canvas.ForceLayout();
-    const Screen& screen = engine.GetScreen();
-    fitter.Apply(
-        {0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())},
-        screen.SafeArea());
-    Image& fade = Box("Black Transition", *viewport_, Whole, Color{0.0f, 0.0f, 0.0f, 1.0f}, true);
+    const PlayAreaCanvas frame = PlayAreaCanvas::Create(owner.Object(), "B Stage Canvas", camera);
+    canvas_ = frame.canvasElement;
+    viewport_ = frame.playArea;
+    Image& fade =
+        Box("Black Transition", *frame.playArea, Whole, Color{0.0f, 0.0f, 0.0f, 1.0f}, true);
     fade.Object().SetActive(false);
     fade_ = &fade;
 }

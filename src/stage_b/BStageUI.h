@@ -159,8 +159,6 @@ private:
     void DrawMenu();
     void DrawPause(Element& menu);
     void DrawSettings(Element& menu);
-    void DrawSlider(Element& menu, const std::string& name, float y, float value,
-                    std::function<void(float)> changed);
     void DrawConfirmExit(Element& menu);
     void DrawNotice(Element& menu);
 

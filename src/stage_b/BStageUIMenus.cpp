@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/MenuLayout.h"
 #include "menus/PauseMenuPresentation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
 #include "privacy/PrivacyConsent.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
@@ -57,11 +57,12 @@ void BStageUI::DrawSettings(Element& menu) {
     Label("Menu Title", menu, {0.25f, 0.65f, 0.5f, 0.1f}, "设置", 48, Paper);
     Label("Volume Label", menu, {0.28f, 0.49f, 0.18f, 0.08f}, "音乐", 34, Paper,
           TextAlignment::MidlineLeft);
-    DrawSlider(menu, "Volume", 0.51f, c.MusicVolume(), [&c](float v) { c.SetVolume(v); });
+    MenuLayout::VolumeSlider(menu, "Volume", 0.51f, Paper, c.MusicVolume(),
+                             [&c](float v) { c.SetVolume(v); });
     Label("Effects Volume Label", menu, {0.28f, 0.38f, 0.18f, 0.08f}, "音效", 34, Paper,
           TextAlignment::MidlineLeft);
-    DrawSlider(menu, "Effects Volume", 0.40f, c.EffectsVolume(),
-               [&c](float v) { c.SetEffectsVolume(v); });
+    MenuLayout::VolumeSlider(menu, "Effects Volume", 0.40f, Paper, c.EffectsVolume(),
+                             [&c](float v) { c.SetEffectsVolume(v); });
     MenuButton("CloseSettings", menu, {0.35f, 0.25f, 0.3f, 0.1f}, "返回菜单",
                [&c] { c.CloseSettings(); });
     Button(
@@ -75,23 +76,6 @@ void BStageUI::DrawSettings(Element& menu) {
             "WithdrawPrivacyConsent", menu, {0.33f, 0.055f, 0.34f, 0.065f}, "撤回隐私授权",
             [] { PrivacyConsent::RequestWithdrawal(); }, Clear);
     }
-}
-
-void BStageUI::DrawSlider(Element& menu, const std::string& name, float y, float value,
-                          std::function<void(float)> changed) {
-    Image& track =
-        Box(name, menu, {0.43f, y, 0.28f, 0.04f}, Color{0.408f, 0.416f, 0.357f, 1.0f}, true);
-    Element& trackElement = track.GetElement();
-    Image& fill = Box(name + " Fill", trackElement, {0.0f, 0.0f, 1.0f, 1.0f},
-                      Color{0.82f, 0.737f, 0.525f, 1.0f}, false);
-    Image& handle = Box(name + " Handle", trackElement, {0.45f, -0.3f, 0.1f, 1.6f}, Paper, true);
-    Slider& slider = trackElement.AddBehaviour<Slider>();
-    slider.SetFillRect(&fill.GetElement());
-    slider.SetHandleRect(&handle.GetElement());
-    slider.SetTargetGraphic(&handle);
-    slider.SetRange(0.0f, 1.0f);
-    slider.SetValueWithoutNotify(value);
-    slider.OnValueChanged().AddListener(std::move(changed));
 }
 
 void BStageUI::DrawConfirmExit(Element& menu) {

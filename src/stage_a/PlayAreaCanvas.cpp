@@ -1,0 +1,36 @@
+#include "stage_a/PlayAreaCanvas.h"
+
+#include "menus/MenuLayout.h"
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Element.h"
+#include "stage_a/AStageViewport.h"
+
+namespace qm {
+
+PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name, Camera& camera) {
+    PlayAreaCanvas result;
+    Element& canvasElement = owner.AddChild<Element>(name);
+    canvasElement.SetLayer(MenuLayout::UiLayer);
+    Canvas& canvas = canvasElement.AddBehaviour<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(1.0f);
+    Element& playArea = MenuLayout::Rect("16x9 Play Area", canvasElement, {0.0f, 0.0f, 1.0f, 1.0f});
+    AStageViewport& fitter = canvasElement.AddBehaviour<AStageViewport>();
+    fitter.SetViewport(&playArea);
+    fitter.SetCanvas(&canvas);
+    fitter.SetUiCamera(&camera);
+    canvas.ForceLayout();
+    const Screen& screen = owner.GetEngine().GetScreen();
+    fitter.Apply(
+        {0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())},
+        screen.SafeArea());
+    result.canvasElement = &canvasElement;
+    result.canvas = &canvas;
+    result.playArea = &playArea;
+    result.fitter = &fitter;
+    return result;
+}
+
+}  // namespace qm
