@@ -9,11 +9,11 @@ namespace {
 
 const std::string Scripts = std::string(QUILLMERE_TEST_FIXTURES) + "/../e2e/";
 
-TEST(PlayScriptRunTest, FirstStageFromTitleIntoTheSecondStage) {
+TEST(PlayScriptRunTest, WholeGameFromTitleThroughTheEndingBackToTitle) {
     test::TemporaryDirectory data;
     std::string output;
     const int exitCode = test::RunGame("--headless --play-script " + Scripts +
-                                           "first-stage.play --data-dir " + data.Path().string(),
+                                           "whole-game.play --data-dir " + data.Path().string(),
                                        &output);
     EXPECT_EQ(exitCode, 0) << output;
     EXPECT_EQ(output.find("Unknown scene"), std::string::npos) << output;
