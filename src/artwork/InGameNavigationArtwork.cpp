@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 
 namespace qm {
@@ -17,7 +17,7 @@ void InGameNavigationArtwork::Configure(RawImage& image, const std::string& pict
     image.SetTexture(std::move(texture));
     image.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     image.SetRaycastTarget(false);
-    auto& fitter = image.GetElement().AddBehaviour<AspectRatioFitter>();
+    auto& fitter = image.GetElement().AddBehaviour<RatioFitter>();
     fitter.SetMode(AspectMode::FitInParent);
     fitter.SetAspectRatio(1.0f);
 }

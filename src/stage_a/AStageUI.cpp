@@ -6,12 +6,12 @@
 #include "menus/StoryboardLabelCover.h"
 #include "platform/Engine.h"
 #include "platform/text/FontAsset.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "stage_a/AStageController.h"
@@ -114,7 +114,7 @@ Element& AStageUI::Picture(const std::string& name, Element& parent, const qm::R
     raw.SetUvRect(uv);
     raw.SetRaycastTarget(false);
     StoryboardLabelCover::Apply(raw, texture, uv);
-    AspectRatioFitter& fitter = raw.GetElement().AddBehaviour<AspectRatioFitter>();
+    RatioFitter& fitter = raw.GetElement().AddBehaviour<RatioFitter>();
     fitter.SetMode(AspectMode::FitInParent);
     fitter.SetAspectRatio((uv.width * static_cast<float>(texture->Width())) /
                           (uv.height * static_cast<float>(texture->Height())));

@@ -9,11 +9,11 @@
 #include "content/AStageDefinition.h"
 #include "menus/StoryboardLabelCover.h"
 #include "platform/Texture.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
@@ -139,7 +139,7 @@ void AStageUI::DrawInputGlyph(std::int32_t index, std::int32_t digit) {
     glyph.SetUvRect({(source.x - 2.0f) / 1920.0f, bottom / 1080.0f, (source.w + 4.0f) / 1920.0f,
                      (source.h + 4.0f) / 1080.0f});
     glyph.SetMaterial(source.fromReference ? owner_.NumberLightInk() : owner_.NumberDarkInk());
-    AspectRatioFitter& fitter = glyph.GetElement().AddBehaviour<AspectRatioFitter>();
+    RatioFitter& fitter = glyph.GetElement().AddBehaviour<RatioFitter>();
     fitter.SetMode(AspectMode::FitInParent);
     fitter.SetAspectRatio((source.w + 4.0f) / (source.h + 4.0f));
 }

@@ -2,9 +2,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Texture.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "stage_b/BStageController.h"
@@ -61,7 +61,7 @@ void BStageUI::DrawSpecimenMoth() {
     RawImage& moth = Raw("Specimen moth", area, {0.0f, 0.0f, 1.0f, 1.0f}, picture, std::nullopt,
                          Color{grey, grey, grey, 1.0f});
     if (picture && picture->Height() > 0) {
-        auto& fitter = moth.GetElement().AddBehaviour<AspectRatioFitter>();
+        auto& fitter = moth.GetElement().AddBehaviour<RatioFitter>();
         fitter.SetMode(AspectMode::FitInParent);
         fitter.SetAspectRatio(static_cast<float>(picture->Width()) /
                               static_cast<float>(picture->Height()));

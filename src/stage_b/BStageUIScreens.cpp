@@ -7,9 +7,9 @@
 #include "artwork/InGameNavigationArtwork.h"
 #include "artwork/PuzzleCloseGraphic.h"
 #include "platform/Texture.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "stage_b/BStageController.h"
@@ -352,7 +352,7 @@ void BStageUI::DrawFloorMatchbox() {
     const std::shared_ptr<Texture> picture = Item("火柴");
     RawImage& matches = Raw("Floor matchbox PNG", area, Whole, picture);
     if (picture && picture->Height() > 0) {
-        auto& fitter = matches.GetElement().AddBehaviour<AspectRatioFitter>();
+        auto& fitter = matches.GetElement().AddBehaviour<RatioFitter>();
         fitter.SetMode(AspectMode::FitInParent);
         fitter.SetAspectRatio(static_cast<float>(picture->Width()) /
                               static_cast<float>(picture->Height()));

@@ -11,8 +11,8 @@
 #include "platform/Texture.h"
 #include "platform/Wait.h"
 #include "platform/audio/StreamingAudioSource.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/video/FileVideoSource.h"
 #include "platform/video/VideoPlayer.h"
@@ -119,7 +119,7 @@ void EndingVideoPlayer::ShowClipOn(const Handle<RawImage>& surface) {
         return;
     }
     surface->SetTexture(frame_);
-    auto& fitter = surface->GetElement().AddBehaviour<AspectRatioFitter>();
+    auto& fitter = surface->GetElement().AddBehaviour<RatioFitter>();
     fitter.SetMode(AspectMode::FitInParent);
     fitter.SetAspectRatio(static_cast<float>(width) / static_cast<float>(height));
 }

@@ -9,7 +9,7 @@
 #include "artwork/PixelArrowGraphic.h"
 #include "artwork/PuzzleCloseGraphic.h"
 #include "platform/Texture.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 
 namespace qm::test {

@@ -18,8 +18,8 @@
 #include "platform/Texture.h"
 #include "platform/Wait.h"
 #include "platform/audio/StreamingAudioSource.h"
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/video/FileVideoSource.h"
 #include "platform/video/VideoPlayer.h"
@@ -231,7 +231,7 @@ TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
     EXPECT_EQ(surface_->GetTexture(), frame);
     EXPECT_TRUE(surface_->Enabled());
 
-    const auto* fitter = surface_->GetElement().GetBehaviour<AspectRatioFitter>();
+    const auto* fitter = surface_->GetElement().GetBehaviour<RatioFitter>();
     ASSERT_NE(fitter, nullptr);
     EXPECT_EQ(fitter->Mode(), AspectMode::FitInParent);
     EXPECT_FLOAT_EQ(fitter->AspectRatio(), 1280.0f / 720.0f);

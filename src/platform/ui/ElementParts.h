@@ -2,7 +2,7 @@
 
 namespace qm {
 
-class AspectRatioFitter;
+class RatioFitter;
 class Canvas;
 class CanvasGroup;
 class Graphic;
@@ -17,7 +17,7 @@ struct ElementParts {
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
     Shadow* shadow = nullptr;
-    AspectRatioFitter* fitter = nullptr;
+    RatioFitter* fitter = nullptr;
 };
 
 }  // namespace qm

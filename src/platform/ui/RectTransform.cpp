@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numbers>
 
-#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/RatioFitter.h"
 
 namespace qm {
 namespace {
@@ -208,7 +208,7 @@ void RectTransform::ComputeRoot() const {
 void RectTransform::ComputeInParent(const Rect& parentRect, const Affine2D& parentToWorld) const {
     Vector2 cornerMin;
     Vector2 cornerMax;
-    const AspectRatioFitter* fitter = owner_.Parts().fitter;
+    const RatioFitter* fitter = owner_.Parts().fitter;
     if (fitter != nullptr && fitter->Driving()) {
         const Rect fitted = fitter->FittedRect(parentRect);
         cornerMin = {fitted.XMin(), fitted.YMin()};

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "UITestFixture.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 
 namespace qm::test {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(RectTransformTest, ScreenPointsConvertToLocalPointsThroughTurnsAndScales)
 TEST_F(RectTransformTest, AspectFitterCentresTheLargestFittingRectangle) {
     Element& frame = Area(Root(), "Frame", {0, 0, 0.4f, 0.8f});  // 400 x 400
     Element& picture = Area(frame, "Texture", {0, 0, 1, 1});
-    auto& fitter = picture.AddBehaviour<AspectRatioFitter>();
+    auto& fitter = picture.AddBehaviour<RatioFitter>();
     fitter.SetMode(AspectMode::FitInParent);
     fitter.SetAspectRatio(2.0f);
     ExpectCorners(picture.Transform().WorldCorners(),

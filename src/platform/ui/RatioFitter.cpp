@@ -1,39 +1,39 @@
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 
 #include "platform/ui/Element.h"
 #include "platform/ui/RectFit.h"
 
 namespace qm {
 
-void AspectRatioFitter::SetMode(AspectMode mode) {
+void RatioFitter::SetMode(AspectMode mode) {
     mode_ = mode;
     MarkLayoutDirty();
 }
 
-void AspectRatioFitter::SetAspectRatio(float ratio) {
+void RatioFitter::SetAspectRatio(float ratio) {
     if (AcceptPositive(ratio, "aspect ratio", aspectRatio_)) {
         aspectRatio_ = ratio;
         MarkLayoutDirty();
     }
 }
 
-bool AspectRatioFitter::Driving() const {
+bool RatioFitter::Driving() const {
     return mode_ == AspectMode::FitInParent && IsActiveAndEnabled();
 }
 
-Rect AspectRatioFitter::FittedRect(const Rect& parentRect) const {
+Rect RatioFitter::FittedRect(const Rect& parentRect) const {
     return FitInside(parentRect, aspectRatio_);
 }
 
-void AspectRatioFitter::OnEnabled() {
+void RatioFitter::OnEnabled() {
     MarkLayoutDirty();
 }
 
-void AspectRatioFitter::OnDisabled() {
+void RatioFitter::OnDisabled() {
     MarkLayoutDirty();
 }
 
-void AspectRatioFitter::MarkLayoutDirty() {
+void RatioFitter::MarkLayoutDirty() {
     GetElement().Transform().SetDirty();
 }
 

@@ -9,7 +9,7 @@ enum class AspectMode { None, FitInParent };
 
 // Drives its element's rectangle: in fit-in-parent mode, the largest rectangle of the aspect
 // ratio (width / height) that fits inside the parent, centred there.
-class AspectRatioFitter : public UIComponent {
+class RatioFitter : public UIComponent {
 public:
     AspectMode Mode() const { return mode_; }
     void SetMode(AspectMode mode);
