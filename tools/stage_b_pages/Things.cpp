@@ -27,6 +27,18 @@ void Gradient(const ArtCanvas& canvas, const Px& r, const Rgb& top, const Rgb& b
     cairo_pattern_destroy(pattern);
 }
 
+// Fills the current path with a left-to-right sheen: dark edge, bright highlight, dark edge.
+void FillSheen(cairo_t* cr, const Px& r, const Rgb& left, double highlightAt, const Rgb& highlight,
+               const Rgb& right) {
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(r.x, 0, r.Right(), 0);
+    cairo_pattern_add_color_stop_rgb(sheen, 0, left.r, left.g, left.b);
+    cairo_pattern_add_color_stop_rgb(sheen, highlightAt, highlight.r, highlight.g, highlight.b);
+    cairo_pattern_add_color_stop_rgb(sheen, 1, right.r, right.g, right.b);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+}
+
 void Outline(const ArtCanvas& canvas, const Px& r, const Rgb& colour, double width,
              double radius = 0) {
     canvas.RoundedRect(r.x, r.y, r.w, r.h, radius);
@@ -508,13 +520,7 @@ void Pitcher(const ArtCanvas& canvas, const Placed& p, Random& random) {
                    r.x + r.w * 0.3, r.y + r.h * 0.08);
     cairo_line_to(cr, r.x + r.w * 0.12, r.y);
     cairo_close_path(cr);
-    cairo_pattern_t* glaze = cairo_pattern_create_linear(r.x, 0, r.Right(), 0);
-    cairo_pattern_add_color_stop_rgb(glaze, 0, 0.5, 0.6, 0.66);
-    cairo_pattern_add_color_stop_rgb(glaze, 0.4, 0.86, 0.9, 0.92);
-    cairo_pattern_add_color_stop_rgb(glaze, 1, 0.24, 0.3, 0.36);
-    cairo_set_source(cr, glaze);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glaze);
+    FillSheen(cr, r, {0.5, 0.6, 0.66}, 0.4, {0.86, 0.9, 0.92}, {0.24, 0.3, 0.36});
     canvas.SetColor(Hex("#5a6a78"));
     cairo_set_line_width(cr, std::max(4.0, r.w * 0.07));
     cairo_move_to(cr, r.Right() - r.w * 0.3, r.y + r.h * 0.2);
@@ -536,13 +542,7 @@ void Kettle(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_scale(cr, r.w * 0.32, r.h * 0.28);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* copper = cairo_pattern_create_linear(r.x, 0, r.Right(), 0);
-    cairo_pattern_add_color_stop_rgb(copper, 0, 0.35, 0.16, 0.07);
-    cairo_pattern_add_color_stop_rgb(copper, 0.4, 0.9, 0.55, 0.3);
-    cairo_pattern_add_color_stop_rgb(copper, 1, 0.3, 0.12, 0.05);
-    cairo_set_source(cr, copper);
-    cairo_fill(cr);
-    cairo_pattern_destroy(copper);
+    FillSheen(cr, r, {0.35, 0.16, 0.07}, 0.4, {0.9, 0.55, 0.3}, {0.3, 0.12, 0.05});
     canvas.SetColor(Hex("#6a3214"));
     cairo_set_line_width(cr, std::max(5.0, r.w * 0.03));
     cairo_move_to(cr, r.x + r.w * 0.76, r.y + r.h * 0.52);
