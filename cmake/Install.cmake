@@ -1,0 +1,15 @@
+# The game finds its data at bin/../share/quillmere, so the build tree gets the same layout
+# (links to the authored assets and the generated pack) and the installed tree uses fixed
+# destinations under any prefix.
+set(QUILLMERE_DATA_DESTINATION share/quillmere)
+
+set(build_tree_data "${CMAKE_BINARY_DIR}/${QUILLMERE_DATA_DESTINATION}")
+file(MAKE_DIRECTORY "${build_tree_data}")
+file(CREATE_LINK "${QUILLMERE_ASSETS_DIR}" "${build_tree_data}/assets" SYMBOLIC)
+file(CREATE_LINK "${QUILLMERE_GENERATED_DIR}" "${build_tree_data}/generated" SYMBOLIC)
+
+install(TARGETS quillmere RUNTIME DESTINATION bin)
+install(DIRECTORY "${QUILLMERE_ASSETS_DIR}/" DESTINATION "${QUILLMERE_DATA_DESTINATION}/assets")
+# The dot files are the generators' stamps, which only the build needs.
+install(DIRECTORY "${QUILLMERE_GENERATED_DIR}/"
+  DESTINATION "${QUILLMERE_DATA_DESTINATION}/generated" PATTERN ".*" EXCLUDE)
