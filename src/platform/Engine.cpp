@@ -26,16 +26,6 @@ std::filesystem::path ExecutableDirectory() {
     return directory;
 }
 
-std::filesystem::path FirstExisting(std::initializer_list<std::filesystem::path> candidates) {
-    for (const std::filesystem::path& candidate : candidates) {
-        std::error_code error;
-        if (!candidate.empty() && std::filesystem::is_directory(candidate, error)) {
-            return candidate;
-        }
-    }
-    return *candidates.begin();
-}
-
 bool IsBackKey(const SDL_KeyboardEvent& key) {
     return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
@@ -74,14 +64,14 @@ Engine* Engine::Current() {
 }
 
 void Engine::ResolveDirectories() {
-    const std::filesystem::path executable = ExecutableDirectory();
-    assetsDirectory_ = !options_.assetsDirectory.empty()
-                           ? options_.assetsDirectory
-                           : FirstExisting({executable / "assets", QUILLMERE_DEFAULT_ASSETS_DIR});
+    // Installed and build trees share one layout, bin/ beside share/quillmere/, so a moved
+    // installation still finds its data.
+    const std::filesystem::path data =
+        (ExecutableDirectory() / ".." / "share" / "quillmere").lexically_normal();
+    assetsDirectory_ =
+        !options_.assetsDirectory.empty() ? options_.assetsDirectory : data / "assets";
     generatedDirectory_ =
-        !options_.generatedDirectory.empty()
-            ? options_.generatedDirectory
-            : FirstExisting({executable / ".." / "generated", QUILLMERE_DEFAULT_GENERATED_DIR});
+        !options_.generatedDirectory.empty() ? options_.generatedDirectory : data / "generated";
 
     if (!options_.dataDirectory.empty()) {
         dataDirectory_ = options_.dataDirectory;

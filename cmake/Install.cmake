@@ -1,0 +1,24 @@
+# The game finds its data at bin/../share/quillmere, so the build tree gets the same layout
+# (links to the authored assets and the generated pack) and the installed tree uses fixed
+# destinations under any prefix.
+set(QUILLMERE_DATA_DESTINATION share/quillmere)
+# The desktop knows the game by this id: its desktop entry, icons and metainfo are named after it.
+set(QUILLMERE_APP_ID io.github.quillmere.Quillmere)
+set(QUILLMERE_ICONS_DIR "${CMAKE_BINARY_DIR}/icons/hicolor")
+
+set(build_tree_data "${CMAKE_BINARY_DIR}/${QUILLMERE_DATA_DESTINATION}")
+file(MAKE_DIRECTORY "${build_tree_data}")
+file(CREATE_LINK "${QUILLMERE_ASSETS_DIR}" "${build_tree_data}/assets" SYMBOLIC)
+file(CREATE_LINK "${QUILLMERE_GENERATED_DIR}" "${build_tree_data}/generated" SYMBOLIC)
+
+install(TARGETS quillmere RUNTIME DESTINATION bin)
+install(DIRECTORY "${QUILLMERE_ASSETS_DIR}/" DESTINATION "${QUILLMERE_DATA_DESTINATION}/assets")
+# The dot files are the generators' stamps, which only the build needs.
+install(DIRECTORY "${QUILLMERE_GENERATED_DIR}/"
+  DESTINATION "${QUILLMERE_DATA_DESTINATION}/generated" PATTERN ".*" EXCLUDE)
+
+install(DIRECTORY "${QUILLMERE_ICONS_DIR}/" DESTINATION share/icons/hicolor)
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${QUILLMERE_APP_ID}.desktop"
+  DESTINATION share/applications)
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/${QUILLMERE_APP_ID}.metainfo.xml"
+  DESTINATION share/metainfo)
