@@ -1,10 +1,10 @@
-#include "stage_a/PlayAreaCanvas.h"
+#include "session/PlayAreaCanvas.h"
 
 #include "menus/MenuLayout.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
-#include "stage_a/AStageViewport.h"
+#include "session/AStageViewport.h"
 
 namespace qm {
 
@@ -31,6 +31,11 @@ PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name
     result.playArea = &playArea;
     result.fitter = &fitter;
     return result;
+}
+
+Rect PlayAreaCanvas::Pixels(float x, float top, float width, float height) {
+    return {x / ReferenceWidth, 1.0f - (top + height) / ReferenceHeight, width / ReferenceWidth,
+            height / ReferenceHeight};
 }
 
 }  // namespace qm
