@@ -157,6 +157,7 @@ private:
     // Menus and saves.
     void DrawOverlay();
     void NewProgress();
+    AStageManualSave MakeSlot() const;
     void StopTimedWork();
     void LoadFirstStageSlot(const AStageManualSave& slot);
     void LoadSecondStageSlot(const AStageManualSave& slot);

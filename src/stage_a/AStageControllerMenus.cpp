@@ -184,6 +184,26 @@ bool AStageController::SaveManualProgress() {
     if (!hasMemoryGame_ || isTransitioning_) {
         return false;
     }
+    std::vector<AStageManualSave> saves;
+    const bool saved = menu_.WriteSave("Could not save progress: ", [&] {
+        saves = manualSaves_;
+        saves.insert(saves.begin(), MakeSlot());
+        store_->Save(saves);
+    });
+    if (!saved) {
+        return false;
+    }
+    manualSaves_ = std::move(saves);
+    if (StageHandOff::HoldsGame()) {
+        StageHandOff::ReturningSavedProgressState = JsonText(*StageHandOff::ReturningProgress);
+    } else {
+        savedProgressState_ = CaptureProgressState();
+    }
+    return true;
+}
+
+// The live room, and the held second-stage game when there is one.
+AStageManualSave AStageController::MakeSlot() const {
     AStageManualSave slot;
     slot.id = AStageManualSave::NewId();
     slot.savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
@@ -196,18 +216,7 @@ bool AStageController::SaveManualProgress() {
     if (StageHandOff::HoldsGame()) {
         slot.bProgress = DeepCopy(*StageHandOff::ReturningProgress);
     }
-    std::vector<AStageManualSave> saves = manualSaves_;
-    saves.insert(saves.begin(), std::move(slot));
-    if (!menu_.WriteSave("Could not save progress: ", [&] { store_->Save(saves); })) {
-        return false;
-    }
-    manualSaves_ = std::move(saves);
-    if (StageHandOff::HoldsGame()) {
-        StageHandOff::ReturningSavedProgressState = JsonText(*StageHandOff::ReturningProgress);
-    } else {
-        savedProgressState_ = CaptureProgressState();
-    }
-    return true;
+    return slot;
 }
 
 void AStageController::SaveFromMenu() {

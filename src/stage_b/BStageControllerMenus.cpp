@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "audio/PuzzleBgmPlayer.h"
 #include "content/RecordJson.h"
@@ -59,8 +61,8 @@ bool BStageController::SaveManualProgress() {
         return false;
     }
     const bool saved = menu_.WriteSave(SaveWarningPrefix, [&] {
-        std::vector<AStageManualSave> saves = store_->Load(*definition_);
-        saves.insert(saves.begin(), MakeSlot());
+        std::vector<AStageManualSave> saves{MakeSlot()};
+        std::ranges::move(store_->Load(*definition_), std::back_inserter(saves));
         store_->Save(saves);
     });
     if (saved) {
