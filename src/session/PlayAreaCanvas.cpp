@@ -2,11 +2,23 @@
 
 #include "menus/MenuLayout.h"
 #include "platform/Engine.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/EventSystem.h"
 #include "session/AStageViewport.h"
 
 namespace qm {
+
+Camera& PlayAreaCanvas::CreateCameraAndInput(GameObject& owner) {
+    Camera& camera = owner.AddChild("UI Camera").AddBehaviour<Camera>();
+    camera.SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
+    camera.SetCullingMask(1u << MenuLayout::UiLayer);
+    if (EventSystem::Current() == nullptr) {
+        owner.AddChild("Touch Event System").AddBehaviour<EventSystem>();
+    }
+    return camera;
+}
 
 PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name, Camera& camera) {
     PlayAreaCanvas result;

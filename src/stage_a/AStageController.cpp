@@ -9,7 +9,7 @@
 #include "platform/Wait.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "session/PlayAreaCanvas.h"
 #include "session/StageHandOff.h"
 #include "stage_a/AStageUI.h"
 
@@ -98,14 +98,8 @@ void AStageController::OnDestroyed() {
 }
 
 void AStageController::CreateCameraAndInput() {
-    Camera& camera = Object().AddChild("UI Camera").AddBehaviour<Camera>();
-    camera.SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
-    camera.SetCullingMask(1u << AStageUI::UILayer);
-    camera_ = &camera;
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
     audioSource_ = &Object().AddBehaviour<AudioPlayer>(EffectsVolume());
-    if (EventSystem::Current() == nullptr) {
-        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
-    }
 }
 
 float AStageController::DeltaSeconds() const {

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "session/PlayAreaCanvas.h"
 #include "session/TitleMothAnimation.h"
 #include "stage_b/BStageUI.h"
 #include "stage_b/EndingVideoPlayer.h"
@@ -95,14 +95,7 @@ void BStageController::RepairScreen() {
 }
 
 void BStageController::CreateCameraAndInput() {
-    GameObject& cameraObject = Object().AddChild("UI Camera");
-    Camera& camera = cameraObject.AddBehaviour<Camera>();
-    camera.SetClearColor(Color{0.0f, 0.0f, 0.0f, 1.0f});
-    camera.SetCullingMask(1u << BStageUI::UILayer);
-    camera_ = &camera;
-    if (EventSystem::Current() == nullptr) {
-        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
-    }
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
 }
 
 void BStageController::ResumeInterruptedSequence() {
