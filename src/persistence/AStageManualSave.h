@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "stage_a/AStageProgress.h"
-#include "stage_b/BStageProgress.h"
+#include "session/AStageProgress.h"
+#include "session/BStageProgress.h"
 
 namespace qm {
 

@@ -9,9 +9,9 @@
 #include "platform/Wait.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "session/PlayAreaCanvas.h"
+#include "session/StageHandOff.h"
 #include "stage_a/AStageUI.h"
-#include "stage_b/BStageController.h"
 
 namespace qm {
 
@@ -48,15 +48,15 @@ void AStageController::OnCreated() {
     Engine& engine = GetEngine();
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
-    musicVolume_ = std::clamp(engine.Prefs().GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f);
-    effectsVolume_ = std::clamp(engine.Prefs().GetFloat(EffectsVolumeKey, 1.0f), 0.0f, 1.0f);
-    persistenceEnabled_ = !engine.HasArgument(VerifySwitch);
+    menu_.Attach(engine, !engine.HasArgument(VerifySwitch),
+                 {[this] { DrawOverlay(); }, [this] { return SaveManualProgress(); },
+                  [this](float volume) { SetClipVolume(volume); }});
     store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
-    if (persistenceEnabled_) {
+    if (PersistenceEnabled()) {
         manualSaves_ = store_->Load(*definition_);
     }
     NewProgress();
-    hasMemoryGame_ = persistenceEnabled_ && BStageController::ReturningProgress != nullptr;
+    hasMemoryGame_ = PersistenceEnabled() && StageHandOff::HoldsGame();
     CreateCameraAndInput();
     ui_ = std::make_unique<AStageUI>(*this, *camera_);
     PrepareNarration();
@@ -64,7 +64,7 @@ void AStageController::OnCreated() {
 }
 
 void AStageController::Start() {
-    PushVolumes();
+    menu_.PushVolumes();
     if (titleOpen_) {
         PlayTitleMusic();
     } else {
@@ -98,14 +98,8 @@ void AStageController::OnDestroyed() {
 }
 
 void AStageController::CreateCameraAndInput() {
-    Camera& camera = Object().AddChild("UI Camera").AddBehaviour<Camera>();
-    camera.SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
-    camera.SetCullingMask(1u << AStageUI::UILayer);
-    camera_ = &camera;
-    audioSource_ = &Object().AddBehaviour<AudioPlayer>(effectsVolume_);
-    if (EventSystem::Current() == nullptr) {
-        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
-    }
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
+    audioSource_ = &Object().AddBehaviour<AudioPlayer>(EffectsVolume());
 }
 
 float AStageController::DeltaSeconds() const {

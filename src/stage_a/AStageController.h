@@ -14,7 +14,8 @@
 #include "platform/Handle.h"
 #include "platform/Vector2.h"
 #include "platform/audio/AudioEventReference.h"
-#include "stage_a/AStageProgress.h"
+#include "session/AStageProgress.h"
+#include "session/StageMenu.h"
 #include "stage_a/AStageScene.h"
 
 namespace qm {
@@ -32,8 +33,8 @@ public:
     static constexpr const char* MissingContentError =
         "A Stage requires its definition and SDF font assets.";
     static constexpr const char* VerifySwitch = "-aStageVerify";
-    static constexpr const char* MusicVolumeKey = "Quillmere.Volume";
-    static constexpr const char* EffectsVolumeKey = "Quillmere.EffectsVolume";
+    static constexpr const char* MusicVolumeKey = StageMenu::MusicVolumeKey;
+    static constexpr const char* EffectsVolumeKey = StageMenu::EffectsVolumeKey;
     static constexpr std::int32_t SavesPerPage = 4;
     static constexpr float SolveHoldSeconds = 0.35f;
 
@@ -45,13 +46,13 @@ public:
     AStageProgress& Progress() { return progress_; }
     const AStageProgress& Progress() const { return progress_; }
     AStageUI* UI() const { return ui_.get(); }
-    float MusicVolume() const { return musicVolume_; }
-    float EffectsVolume() const { return effectsVolume_; }
+    float MusicVolume() const { return menu_.MusicVolume(); }
+    float EffectsVolume() const { return menu_.EffectsVolume(); }
     bool IsTransitioning() const { return isTransitioning_; }
-    MenuPanel Panel() const { return panel_; }
-    bool MenuOpen() const { return panel_ != MenuPanel::None; }
+    MenuPanel Panel() const { return menu_.Panel(); }
+    bool MenuOpen() const { return menu_.MenuOpen(); }
     bool HasMemoryGame() const { return hasMemoryGame_; }
-    const std::string& MenuNotice() const { return menuNotice_; }
+    const std::string& MenuNotice() const { return menu_.MenuNotice(); }
     std::int32_t SavePage() const { return savePage_; }
     const std::vector<AStageManualSave>& ManualSaves() const { return manualSaves_; }
     bool HasSavedProgress() const { return !manualSaves_.empty(); }
@@ -59,7 +60,7 @@ public:
     bool RugOpen() const { return rugOpen_; }
     bool LiliesOpen() const { return liliesOpen_; }
     std::int32_t ViewIndex() const { return viewIndex_; }
-    bool PersistenceEnabled() const { return persistenceEnabled_; }
+    bool PersistenceEnabled() const { return menu_.PersistenceEnabled(); }
     bool TitleOpen() const { return titleOpen_; }
     const RoomViewArt* CurrentView() const;
     std::int32_t ViewCount() const;
@@ -156,11 +157,11 @@ private:
     // Menus and saves.
     void DrawOverlay();
     void NewProgress();
+    AStageManualSave MakeSlot() const;
     void StopTimedWork();
     void LoadFirstStageSlot(const AStageManualSave& slot);
     void LoadSecondStageSlot(const AStageManualSave& slot);
     void RestoreCloseUps(bool bookcase, bool rug, bool lilies);
-    void WritePreference(const char* key, float value);
     std::vector<AStageManualSave>::const_iterator FindSave(const std::string& id) const;
 
     // Puzzles.
@@ -173,7 +174,6 @@ private:
     void DestroyInks();
 
     // Sound.
-    void PushVolumes();
     void StartOpeningAudio();
     void StartMidBgm();
     void StopMidBgm();
@@ -189,14 +189,10 @@ private:
     AStageAudioEvents events_;
     AStageProgress progress_;
     std::unique_ptr<AStageUI> ui_;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
     bool isTransitioning_ = false;
-    MenuPanel panel_ = MenuPanel::None;
     bool hasMemoryGame_ = false;
-    std::string menuNotice_;
+    StageMenu menu_;
     std::int32_t savePage_ = 0;
-    MenuPanel returnPanel_ = MenuPanel::None;
     std::optional<std::string> savedProgressState_;
     std::optional<std::string> pendingSaveId_;
     std::optional<std::string> pendingDeleteId_;
@@ -205,7 +201,6 @@ private:
     bool rugOpen_ = false;
     bool liliesOpen_ = false;
     std::int32_t viewIndex_ = 0;
-    bool persistenceEnabled_ = true;
     bool titleOpen_ = true;
     std::optional<AStageManualSaveStore> store_;
     bool openingAudioStarted_ = false;

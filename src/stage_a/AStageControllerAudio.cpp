@@ -1,5 +1,4 @@
 // The first stage's music requests and sounds.
-#include "audio/AudioVolumeSettings.h"
 #include "audio/PostAudioEvent.h"
 #include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
@@ -35,10 +34,6 @@ void AStageController::SetClipVolume(float volume) {
     if (AudioPlayer* player = audioSource_.Get()) {
         player->SetVolume(volume);
     }
-}
-
-void AStageController::PushVolumes() {
-    AudioVolumeSettings::Apply(GetEngine().Audio(), musicVolume_, effectsVolume_);
 }
 
 void AStageController::PlayTitleMusic() {

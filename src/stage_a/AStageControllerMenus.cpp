@@ -3,21 +3,17 @@
 #include <chrono>
 #include <exception>
 
-#include "audio/AudioVolumeSettings.h"
 #include "content/RecordJson.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "session/StageHandOff.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageUI.h"
-#include "stage_b/BStageController.h"
 
 namespace qm {
 
 namespace {
 
-constexpr const char* VerifyNotice = "验证模式不会写入玩家存档";
-constexpr const char* SavedNotice = "进度已保存，可在主页的回放存档中读取";
-constexpr const char* SaveFailedNotice = "保存失败，请检查设备存储空间后重试";
 constexpr const char* DeleteFailedNotice = "删除失败，请检查设备存储空间后重试";
 
 template <typename Record>
@@ -30,10 +26,6 @@ std::string JsonText(const Record& record) {
     return RecordJson::Write(record).dump();
 }
 
-bool HandedBack() {
-    return BStageController::ReturningProgress != nullptr;
-}
-
 }  // namespace
 
 void AStageController::DrawOverlay() {
@@ -41,27 +33,25 @@ void AStageController::DrawOverlay() {
 }
 
 void AStageController::ShowPanel(MenuPanel panel) {
-    panel_ = panel;
-    DrawOverlay();
+    menu_.ShowPanel(panel);
 }
 
 void AStageController::ToggleMenu() {
     if (isTransitioning_ || titleOpen_) {
         return;
     }
-    ShowPanel(panel_ == MenuPanel::None ? MenuPanel::Pause : MenuPanel::None);
+    menu_.ToggleMenu();
     if (ui_->HasRugBoard()) {
         ui_->RefreshLetters();
     }
 }
 
 void AStageController::OpenSettings() {
-    returnPanel_ = titleOpen_ ? MenuPanel::None : MenuPanel::Pause;
-    ShowPanel(MenuPanel::Settings);
+    menu_.OpenSettings(titleOpen_ ? MenuPanel::None : MenuPanel::Pause);
 }
 
 void AStageController::CloseSettings() {
-    ShowPanel(returnPanel_);
+    menu_.ShowReturnPanel();
 }
 
 void AStageController::OpenSaves() {
@@ -84,11 +74,11 @@ void AStageController::ChangeSavePage(std::int32_t direction) {
 }
 
 void AStageController::CancelConfirmation() {
-    ShowPanel(returnPanel_);
+    menu_.ShowReturnPanel();
 }
 
 void AStageController::DismissNotice() {
-    ShowPanel(returnPanel_);
+    menu_.ShowReturnPanel();
 }
 
 void AStageController::StartNewGame() {
@@ -99,8 +89,7 @@ void AStageController::StartNewGame() {
         Restart();
         return;
     }
-    returnPanel_ = panel_;
-    ShowPanel(MenuPanel::ConfirmNew);
+    menu_.ShowPanel(MenuPanel::ConfirmNew, Panel());
 }
 
 void AStageController::StopTimedWork() {
@@ -115,13 +104,13 @@ void AStageController::NewProgress() {
 
 void AStageController::Restart() {
     StopTimedWork();
-    if (persistenceEnabled_) {
-        BStageController::ClearReturningProgress();
+    if (PersistenceEnabled()) {
+        StageHandOff::ClearReturningProgress();
     }
     quoteReveal_.reset();
     NewProgress();
     savedProgressState_.reset();
-    panel_ = MenuPanel::None;
+    menu_.SetPanel(MenuPanel::None);
     hasMemoryGame_ = true;
     titleOpen_ = false;
     CloseAllPuzzles();
@@ -138,12 +127,12 @@ void AStageController::ContinueGame() {
     if (!hasMemoryGame_ || isTransitioning_) {
         return;
     }
-    if (persistenceEnabled_ && HandedBack()) {
+    if (PersistenceEnabled() && StageHandOff::HoldsGame()) {
         GetEngine().Scenes().Load("BStage");
         return;
     }
     titleOpen_ = false;
-    panel_ = MenuPanel::None;
+    menu_.SetPanel(MenuPanel::None);
     ResumeStageMusic();
     ui_->Rebuild();
 }
@@ -154,7 +143,7 @@ void AStageController::ReturnHome() {
     }
     StopMidBgm();
     titleOpen_ = true;
-    panel_ = MenuPanel::None;
+    menu_.SetPanel(MenuPanel::None);
     PlayTitleMusic();
     ui_->Rebuild();
 }
@@ -167,8 +156,7 @@ void AStageController::ExitGame() {
         QuitApplication();
         return;
     }
-    returnPanel_ = panel_;
-    ShowPanel(MenuPanel::ConfirmExit);
+    menu_.ShowPanel(MenuPanel::ConfirmExit, Panel());
 }
 
 std::string AStageController::CaptureProgressState() const {
@@ -185,9 +173,9 @@ bool AStageController::HasUnsavedProgress() const {
     if (!hasMemoryGame_) {
         return false;
     }
-    if (HandedBack()) {
-        return BStageController::ReturningSavedProgressState !=
-               JsonText(*BStageController::ReturningProgress);
+    if (StageHandOff::HoldsGame()) {
+        return StageHandOff::ReturningSavedProgressState !=
+               JsonText(*StageHandOff::ReturningProgress);
     }
     return savedProgressState_ != CaptureProgressState();
 }
@@ -196,10 +184,26 @@ bool AStageController::SaveManualProgress() {
     if (!hasMemoryGame_ || isTransitioning_) {
         return false;
     }
-    if (!persistenceEnabled_) {
-        menuNotice_ = VerifyNotice;
+    std::vector<AStageManualSave> saves;
+    const bool saved = menu_.WriteSave("Could not save progress: ", [&] {
+        saves = manualSaves_;
+        saves.insert(saves.begin(), MakeSlot());
+        store_->Save(saves);
+    });
+    if (!saved) {
         return false;
     }
+    manualSaves_ = std::move(saves);
+    if (StageHandOff::HoldsGame()) {
+        StageHandOff::ReturningSavedProgressState = JsonText(*StageHandOff::ReturningProgress);
+    } else {
+        savedProgressState_ = CaptureProgressState();
+    }
+    return true;
+}
+
+// The live room, and the held second-stage game when there is one.
+AStageManualSave AStageController::MakeSlot() const {
     AStageManualSave slot;
     slot.id = AStageManualSave::NewId();
     slot.savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
@@ -207,52 +211,28 @@ bool AStageController::SaveManualProgress() {
     slot.bookcaseOpen = bookcaseOpen_;
     slot.rugOpen = rugOpen_;
     slot.liliesOpen = liliesOpen_;
-    slot.isBStage = HandedBack();
+    slot.isBStage = StageHandOff::HoldsGame();
     slot.progress = DeepCopy(progress_);
-    if (HandedBack()) {
-        slot.bProgress = DeepCopy(*BStageController::ReturningProgress);
+    if (StageHandOff::HoldsGame()) {
+        slot.bProgress = DeepCopy(*StageHandOff::ReturningProgress);
     }
-    std::vector<AStageManualSave> saves = manualSaves_;
-    saves.insert(saves.begin(), std::move(slot));
-    try {
-        store_->Save(saves);
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("Could not save progress: ") + error.what());
-        menuNotice_ = SaveFailedNotice;
-        return false;
-    }
-    manualSaves_ = std::move(saves);
-    if (HandedBack()) {
-        BStageController::ReturningSavedProgressState =
-            JsonText(*BStageController::ReturningProgress);
-    } else {
-        savedProgressState_ = CaptureProgressState();
-    }
-    menuNotice_ = SavedNotice;
-    return true;
+    return slot;
 }
 
 void AStageController::SaveFromMenu() {
-    SaveManualProgress();
-    returnPanel_ = MenuPanel::Pause;
-    ShowPanel(MenuPanel::Notice);
+    menu_.SaveFromMenu();
 }
 
 void AStageController::SaveAndExit() {
-    if (SaveManualProgress()) {
-        QuitApplication();
-        return;
-    }
-    returnPanel_ = MenuPanel::ConfirmExit;
-    ShowPanel(MenuPanel::Notice);
+    menu_.SaveAndExit();
 }
 
 void AStageController::QuitWithoutSaving() {
-    QuitApplication();
+    menu_.QuitApplication();
 }
 
 void AStageController::QuitApplication() {
-    GetEngine().Quit();
+    menu_.QuitApplication();
 }
 
 std::vector<AStageManualSave>::const_iterator AStageController::FindSave(
@@ -267,8 +247,7 @@ void AStageController::RequestLoadSave(const std::string& id) {
         ConfirmLoadSave();
         return;
     }
-    returnPanel_ = MenuPanel::Saves;
-    ShowPanel(MenuPanel::ConfirmLoad);
+    menu_.ShowPanel(MenuPanel::ConfirmLoad, MenuPanel::Saves);
 }
 
 void AStageController::RequestDeleteSave(const std::string& id) {
@@ -276,12 +255,11 @@ void AStageController::RequestDeleteSave(const std::string& id) {
         return;
     }
     pendingDeleteId_ = id;
-    returnPanel_ = MenuPanel::Saves;
-    ShowPanel(MenuPanel::ConfirmDelete);
+    menu_.ShowPanel(MenuPanel::ConfirmDelete, MenuPanel::Saves);
 }
 
 void AStageController::ConfirmDeleteSave() {
-    if (!persistenceEnabled_) {
+    if (!PersistenceEnabled()) {
         return;
     }
     std::vector<AStageManualSave> saves = manualSaves_;
@@ -295,9 +273,8 @@ void AStageController::ConfirmDeleteSave() {
         store_->Save(saves, true);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Could not delete manual save: ") + error.what());
-        menuNotice_ = DeleteFailedNotice;
-        returnPanel_ = MenuPanel::Saves;
-        ShowPanel(MenuPanel::Notice);
+        menu_.SetNotice(DeleteFailedNotice);
+        menu_.ShowPanel(MenuPanel::Notice, MenuPanel::Saves);
         return;
     }
     manualSaves_ = std::move(saves);
@@ -320,10 +297,9 @@ void AStageController::ConfirmLoadSave() {
 }
 
 void AStageController::LoadSecondStageSlot(const AStageManualSave& slot) {
-    BStageController::ReturningNarration.reset();
-    BStageController::ReturningProgress =
-        std::make_shared<BStageProgress>(DeepCopy(*slot.bProgress));
-    BStageController::ReturningSavedProgressState = JsonText(*slot.bProgress);
+    StageHandOff::ReturningNarration.reset();
+    StageHandOff::ReturningProgress = std::make_shared<BStageProgress>(DeepCopy(*slot.bProgress));
+    StageHandOff::ReturningSavedProgressState = JsonText(*slot.bProgress);
     GetEngine().Scenes().Load("BStage");
 }
 
@@ -332,10 +308,10 @@ void AStageController::LoadFirstStageSlot(const AStageManualSave& slot) {
     quoteReveal_.reset();
     progress_ = DeepCopy(slot.progress);
     progress_.Normalize(*definition_);
-    BStageController::ClearReturningProgress();
+    StageHandOff::ClearReturningProgress();
     titleOpen_ = false;
     hasMemoryGame_ = true;
-    panel_ = MenuPanel::None;
+    menu_.SetPanel(MenuPanel::None);
     ResumeStageMusic();
     viewIndex_ = std::clamp(slot.viewIndex, 0, ViewCount() - 1);
     RestoreCloseUps(slot.bookcaseOpen, slot.rugOpen, slot.liliesOpen);
@@ -372,25 +348,11 @@ std::string AStageController::PendingDeleteLabel() const {
 }
 
 void AStageController::SetVolume(float value) {
-    musicVolume_ = std::clamp(value, 0.0f, 1.0f);
-    AudioVolumeSettings::SetMusic(GetEngine().Audio(), musicVolume_);
-    WritePreference(MusicVolumeKey, musicVolume_);
+    menu_.SetVolume(value);
 }
 
 void AStageController::SetEffectsVolume(float value) {
-    effectsVolume_ = std::clamp(value, 0.0f, 1.0f);
-    AudioVolumeSettings::SetEffects(GetEngine().Audio(), effectsVolume_);
-    SetClipVolume(effectsVolume_);
-    WritePreference(EffectsVolumeKey, effectsVolume_);
-}
-
-void AStageController::WritePreference(const char* key, float value) {
-    if (!persistenceEnabled_) {
-        return;
-    }
-    Preferences& preferences = GetEngine().Prefs();
-    preferences.SetFloat(key, value);
-    preferences.Flush();
+    menu_.SetEffectsVolume(value);
 }
 
 void AStageController::OnApplicationPause(bool paused) {

@@ -14,10 +14,10 @@
 #include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "session/AStageViewport.h"
+#include "session/PlayAreaCanvas.h"
 #include "stage_a/AStageController.h"
-#include "stage_a/AStageViewport.h"
 #include "stage_a/DragLetter.h"
-#include "stage_a/PlayAreaCanvas.h"
 
 namespace qm {
 
@@ -71,10 +71,6 @@ Color AStageUI::Hex(std::string_view hex) {
         return static_cast<float>(HexValue(digits[at]) * 16 + HexValue(digits[at + 1])) / 255.0f;
     };
     return {channel(0), channel(2), channel(4), 1.0f};
-}
-
-qm::Rect AStageUI::Pixels(float x, float top, float width, float height) {
-    return {x / 1920.0f, 1.0f - (top + height) / 1080.0f, width / 1920.0f, height / 1080.0f};
 }
 
 Element& AStageUI::Rect(const std::string& name, Element& parent, const qm::Rect& area) {

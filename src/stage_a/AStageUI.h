@@ -86,8 +86,6 @@ public:
     qm::Button& Hotspot(const std::string& name, const qm::Rect& area, Action action);
     // "#RRGGBB" as an opaque colour.
     static Color Hex(std::string_view hex);
-    // A 1920 x 1080 layout rectangle, measured from the top-left, as a normalized area.
-    static qm::Rect Pixels(float x, float top, float width, float height);
 
     static constexpr Color DefaultButtonColor{0.95f, 0.91f, 0.82f, 0.88f};
     static constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};

@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "session/PlayAreaCanvas.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageUI.h"
 #include "stage_a/DragLetter.h"
@@ -102,8 +103,9 @@ void AStageUI::DrawNumbers() {
         const float cy =
             digit == 0 ? 588.0f : 256.0f + static_cast<float>((digit - 1) / 3) * 114.0f;
         Button(
-            "Digit" + std::to_string(digit), *content_, Pixels(cx - 28.0f, cy - 51.0f, 56, 102), "",
-            30, [this, digit] { owner_.EnterDigit(digit); }, Clear, false);
+            "Digit" + std::to_string(digit), *content_,
+            PlayAreaCanvas::Pixels(cx - 28.0f, cy - 51.0f, 56, 102), "", 30,
+            [this, digit] { owner_.EnterDigit(digit); }, Clear, false);
     }
     const std::string& digits = owner_.Progress().digits;
     for (std::size_t index = 0; index < digits.size(); ++index) {

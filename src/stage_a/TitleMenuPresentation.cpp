@@ -16,8 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "stage_a/TitleMothAnimation.h"
-#include "stage_a/TitleMothAnimationSettings.h"
+#include "session/PlayAreaCanvas.h"
+#include "session/TitleMothAnimation.h"
+#include "session/TitleMothAnimationSettings.h"
 
 namespace qm {
 namespace {
@@ -175,9 +176,7 @@ Element& TitleMenuPresentation::Rect(const std::string& name, Element& parent,
 }
 
 qm::Rect TitleMenuPresentation::P(float x, float y, float w, float h) {
-    constexpr float Width = 1920.0f;
-    constexpr float Height = 1080.0f;
-    return {x / Width, 1.0f - (y + h) / Height, w / Width, h / Height};
+    return PlayAreaCanvas::Pixels(x, y, w, h);
 }
 
 }  // namespace qm

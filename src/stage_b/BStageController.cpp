@@ -1,31 +1,19 @@
 #include "stage_b/BStageController.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "audio/AudioVolumeSettings.h"
 #include "audio/PostAudioEvent.h"
 #include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
-#include "stage_a/TitleMothAnimation.h"
+#include "session/PlayAreaCanvas.h"
+#include "session/TitleMothAnimation.h"
 #include "stage_b/BStageUI.h"
 #include "stage_b/EndingVideoPlayer.h"
 
 namespace qm {
-
-std::shared_ptr<BStageProgress> BStageController::ReturningProgress;
-std::shared_ptr<SentenceNarration> BStageController::ReturningNarration;
-std::optional<std::string> BStageController::ReturningSavedProgressState;
-
-void BStageController::ClearReturningProgress() {
-    ReturningProgress.reset();
-    ReturningNarration.reset();
-    ReturningSavedProgressState.reset();
-}
 
 void BStageController::ResetStatics() {
     ClearReturningProgress();
@@ -47,8 +35,8 @@ void BStageController::OnCreated() {
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
     ResolveAudioEvents();
-    ReadVolumes();
-    persistenceEnabled_ = !engine.HasArgument(VerifySwitch);
+    menu_.Attach(engine, !engine.HasArgument(VerifySwitch),
+                 {[this] { Rebuild(); }, [this] { return SaveManualProgress(); }, {}});
     store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
     TakeOverProgress();
     CreateCameraAndInput();
@@ -71,19 +59,13 @@ void BStageController::ResolveAudioEvents() {
         [&](const char*, AudioEventReference& event) { event = audio.Event(*names[index++]); });
 }
 
-void BStageController::ReadVolumes() {
-    const Preferences& preferences = GetEngine().Prefs();
-    musicVolume_ = std::clamp(preferences.GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f);
-    effectsVolume_ = std::clamp(preferences.GetFloat(EffectsVolumeKey, 1.0f), 0.0f, 1.0f);
-}
-
 void BStageController::TakeOverProgress() {
-    if (persistenceEnabled_ && ReturningProgress) {
+    if (PersistenceEnabled() && ReturningProgress) {
         progress_ = ReturningProgress;
     } else {
         progress_ = std::make_shared<BStageProgress>();
     }
-    if (persistenceEnabled_) {
+    if (PersistenceEnabled()) {
         savedProgressState_ = ReturningSavedProgressState;
         ReturningProgress.reset();
         ReturningSavedProgressState.reset();
@@ -91,7 +73,7 @@ void BStageController::TakeOverProgress() {
 }
 
 void BStageController::TakeOverNarration() {
-    if (persistenceEnabled_ && ReturningNarration) {
+    if (PersistenceEnabled() && ReturningNarration) {
         narration_ = ReturningNarration;
     } else {
         narration_ = NewReveal(IntroText);
@@ -113,14 +95,7 @@ void BStageController::RepairScreen() {
 }
 
 void BStageController::CreateCameraAndInput() {
-    GameObject& cameraObject = Object().AddChild("UI Camera");
-    Camera& camera = cameraObject.AddBehaviour<Camera>();
-    camera.SetClearColor(Color{0.0f, 0.0f, 0.0f, 1.0f});
-    camera.SetCullingMask(1u << BStageUI::UILayer);
-    camera_ = &camera;
-    if (EventSystem::Current() == nullptr) {
-        Object().AddChild("Touch Event System").AddBehaviour<EventSystem>();
-    }
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
 }
 
 void BStageController::ResumeInterruptedSequence() {
@@ -140,7 +115,7 @@ std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string
 }
 
 void BStageController::Start() {
-    AudioVolumeSettings::Apply(GetEngine().Audio(), musicVolume_, effectsVolume_);
+    menu_.PushVolumes();
     if (progress_->endingReached || progress_->screen == BScreen::Ending) {
         StartSequence(PlayEnding(false));
         return;

@@ -17,7 +17,9 @@
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
 #include "platform/audio/AudioEventReference.h"
-#include "stage_b/BStageProgress.h"
+#include "session/BStageProgress.h"
+#include "session/StageHandOff.h"
+#include "session/StageMenu.h"
 #include "stage_b/BStageScene.h"
 
 namespace qm {
@@ -29,14 +31,14 @@ class EndingVideoPlayer;
 // The escape: the one place where the second stage's state changes. Every tap arrives as an
 // action key through Act (or one of the navigation and inventory operations), is checked
 // against its guards, changes the record and rebuilds the UI. Timed moments are sequences
-// that hold Transitioning while they run.
-class BStageController : public Behaviour {
+// that hold Transitioning while they run. The hand-off fields come with StageHandOff.
+class BStageController : public Behaviour, public StageHandOff {
 public:
     static constexpr const char* MissingTypographyError =
         "B Stage requires the A Stage typography definition.";
     static constexpr const char* VerifySwitch = "-bStageVerify";
-    static constexpr const char* MusicVolumeKey = "Quillmere.Volume";
-    static constexpr const char* EffectsVolumeKey = "Quillmere.EffectsVolume";
+    static constexpr const char* MusicVolumeKey = StageMenu::MusicVolumeKey;
+    static constexpr const char* EffectsVolumeKey = StageMenu::EffectsVolumeKey;
     static constexpr const char* TitleScene = "AStage";
     static constexpr const char* IntroText =
         "写作时我的思绪总是在暗处生长，\n如同房间角落振翅的飞蛾。";
@@ -49,9 +51,9 @@ public:
     static constexpr const char* HeatResetNotice = "顺序不对，按钮已复位。";
 
     // Menu notices and the save warning.
-    static constexpr const char* SavedNotice = "进度已保存，可在主页的回放存档中读取";
-    static constexpr const char* SaveFailedNotice = "保存失败，请检查设备存储空间后重试";
-    static constexpr const char* VerifyNotice = "验证模式不会写入玩家存档";
+    static constexpr const char* SavedNotice = StageMenu::SavedNotice;
+    static constexpr const char* SaveFailedNotice = StageMenu::SaveFailedNotice;
+    static constexpr const char* VerifyNotice = StageMenu::VerifyNotice;
     static constexpr const char* SaveWarningPrefix = "Could not save B stage: ";
 
     // Reveal keys.
@@ -72,15 +74,6 @@ public:
     static constexpr std::int32_t MothFrames = 3;
     static constexpr int EndingMusicFadeMilliseconds = 1000;
 
-    // The stage hand-off: the only state that crosses a scene load.
-    // The held game: the live record itself, not a copy.
-    static std::shared_ptr<BStageProgress> ReturningProgress;
-    // The cabinet's intro narration of that game, so its reveal survives the visit.
-    static std::shared_ptr<SentenceNarration> ReturningNarration;
-    // The record's JSON text at its last save, or as loaded.
-    static std::optional<std::string> ReturningSavedProgressState;
-
-    static void ClearReturningProgress();
     // Every static back to how the process starts; tests call it between cases.
     static void ResetStatics();
 
@@ -92,11 +85,11 @@ public:
     BStageProgress* Progress() const { return progress_.get(); }
     BStageUI* UI() const { return ui_.get(); }
     Camera* UICamera() const { return camera_.Get(); }
-    float MusicVolume() const { return musicVolume_; }
-    float EffectsVolume() const { return effectsVolume_; }
-    MenuPanel Panel() const { return panel_; }
-    bool MenuOpen() const { return panel_ != MenuPanel::None; }
-    const std::string& MenuNotice() const { return menuNotice_; }
+    float MusicVolume() const { return menu_.MusicVolume(); }
+    float EffectsVolume() const { return menu_.EffectsVolume(); }
+    MenuPanel Panel() const { return menu_.Panel(); }
+    bool MenuOpen() const { return menu_.MenuOpen(); }
+    const std::string& MenuNotice() const { return menu_.MenuNotice(); }
     bool Transitioning() const { return transitioning_; }
     bool ExitOpening() const { return exitOpening_; }
     std::optional<BItem> ShowcasedItem() const { return showcasedItem_; }
@@ -109,7 +102,7 @@ public:
     bool MothInFlight() const { return mothFlightFrame_ >= 0; }
     std::int32_t CurtainFallFrame() const { return curtainFallFrame_; }
     const std::optional<std::string>& Feedback() const { return feedback_; }
-    bool PersistenceEnabled() const { return persistenceEnabled_; }
+    bool PersistenceEnabled() const { return menu_.PersistenceEnabled(); }
     bool NarrationActive() const;
     const std::shared_ptr<SentenceNarration>& Narration() const { return narration_; }
     bool HasUnsavedProgress() const;
@@ -172,7 +165,6 @@ private:
 
     // Start-up.
     void ResolveAudioEvents();
-    void ReadVolumes();
     void TakeOverProgress();
     void TakeOverNarration();
     void RepairScreen();
@@ -243,7 +235,6 @@ private:
 
     // Menus and saves (BStageControllerMenus.cpp).
     AStageManualSave MakeSlot() const;
-    void WriteVolume(const char* key, float value);
     std::string CaptureProgressState() const;
 
     std::optional<AStageDefinition> definition_;
@@ -252,11 +243,7 @@ private:
     std::shared_ptr<BStageProgress> progress_;
     std::unique_ptr<BStageUI> ui_;
     std::shared_ptr<SentenceNarration> narration_;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    MenuPanel panel_ = MenuPanel::None;
-    MenuPanel returnPanel_ = MenuPanel::None;
-    std::string menuNotice_;
+    StageMenu menu_;
     bool transitioning_ = false;
     bool exitOpening_ = false;
     std::optional<BItem> showcasedItem_;
@@ -268,7 +255,6 @@ private:
     std::int32_t curtainFallFrame_ = -1;
     std::optional<std::string> feedback_;
     double feedbackUntil_ = 0.0;
-    bool persistenceEnabled_ = true;
     std::optional<std::string> savedProgressState_;
     std::map<std::string, std::pair<std::string, std::shared_ptr<SentenceNarration>>> textReveals_;
     std::optional<AStageManualSaveStore> store_;

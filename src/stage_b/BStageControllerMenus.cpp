@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <chrono>
-#include <exception>
+#include <iterator>
 
-#include "audio/AudioVolumeSettings.h"
 #include "audio/PuzzleBgmPlayer.h"
 #include "content/RecordJson.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 
@@ -16,30 +14,28 @@ void BStageController::ToggleMenu() {
     if (transitioning_) {
         return;
     }
-    ShowPanel(MenuOpen() ? MenuPanel::None : MenuPanel::Pause);
+    menu_.ToggleMenu();
 }
 
 void BStageController::ShowPanel(MenuPanel panel) {
-    panel_ = panel;
-    Rebuild();
+    menu_.ShowPanel(panel);
 }
 
+// Settings open only from the in-game menu, so their back button returns there.
 void BStageController::OpenSettings() {
-    ShowPanel(MenuPanel::Settings);
+    menu_.OpenSettings(MenuPanel::Pause);
 }
 
 void BStageController::CloseSettings() {
-    ShowPanel(MenuPanel::Pause);
+    menu_.ShowReturnPanel();
 }
 
 void BStageController::SaveFromMenu() {
-    SaveManualProgress();
-    returnPanel_ = MenuPanel::Pause;
-    ShowPanel(MenuPanel::Notice);
+    menu_.SaveFromMenu();
 }
 
 void BStageController::DismissNotice() {
-    ShowPanel(returnPanel_);
+    menu_.ShowReturnPanel();
 }
 
 void BStageController::ExitGame() {
@@ -64,22 +60,15 @@ bool BStageController::SaveManualProgress() {
     if (transitioning_ || !progress_) {
         return false;
     }
-    if (!persistenceEnabled_) {
-        menuNotice_ = VerifyNotice;
-        return false;
-    }
-    try {
-        std::vector<AStageManualSave> saves = store_->Load(*definition_);
-        saves.insert(saves.begin(), MakeSlot());
+    const bool saved = menu_.WriteSave(SaveWarningPrefix, [&] {
+        std::vector<AStageManualSave> saves{MakeSlot()};
+        std::ranges::move(store_->Load(*definition_), std::back_inserter(saves));
         store_->Save(saves);
-    } catch (const std::exception& error) {
-        Log::Warning(std::string(SaveWarningPrefix) + error.what());
-        menuNotice_ = SaveFailedNotice;
-        return false;
+    });
+    if (saved) {
+        savedProgressState_ = CaptureProgressState();
     }
-    savedProgressState_ = CaptureProgressState();
-    menuNotice_ = SavedNotice;
-    return true;
+    return saved;
 }
 
 // A second-stage slot carries a finished first stage, so loading it never replays the room.
@@ -100,41 +89,23 @@ AStageManualSave BStageController::MakeSlot() const {
 }
 
 void BStageController::SaveAndExit() {
-    if (SaveManualProgress()) {
-        QuitApplication();
-        return;
-    }
-    returnPanel_ = MenuPanel::ConfirmExit;
-    ShowPanel(MenuPanel::Notice);
+    menu_.SaveAndExit();
 }
 
 void BStageController::QuitWithoutSaving() {
-    QuitApplication();
+    menu_.QuitApplication();
 }
 
 void BStageController::QuitApplication() {
-    GetEngine().Quit();
+    menu_.QuitApplication();
 }
 
 void BStageController::SetVolume(float value) {
-    musicVolume_ = std::clamp(value, 0.0f, 1.0f);
-    AudioVolumeSettings::SetMusic(GetEngine().Audio(), musicVolume_);
-    WriteVolume(MusicVolumeKey, musicVolume_);
+    menu_.SetVolume(value);
 }
 
 void BStageController::SetEffectsVolume(float value) {
-    effectsVolume_ = std::clamp(value, 0.0f, 1.0f);
-    AudioVolumeSettings::SetEffects(GetEngine().Audio(), effectsVolume_);
-    WriteVolume(EffectsVolumeKey, effectsVolume_);
-}
-
-void BStageController::WriteVolume(const char* key, float value) {
-    if (!persistenceEnabled_) {
-        return;
-    }
-    Preferences& preferences = GetEngine().Prefs();
-    preferences.SetFloat(key, value);
-    preferences.Flush();
+    menu_.SetEffectsVolume(value);
 }
 
 void BStageController::OnApplicationPause(bool paused) {
@@ -149,7 +120,7 @@ void BStageController::ReturnToTitle() {
         return;
     }
     PuzzleBgmPlayer::Stop();
-    if (persistenceEnabled_) {
+    if (PersistenceEnabled()) {
         ReturningProgress = progress_;
         ReturningNarration = narration_;
         ReturningSavedProgressState = savedProgressState_;

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "stage_a/PlayAreaCanvas.h"
+#include "session/PlayAreaCanvas.h"
 #include "stage_b/BStageController.h"
 
 namespace qm {
@@ -320,7 +320,7 @@ qm::Button& BStageUI::MenuButton(const std::string& name, Element& parent, const
 }
 
 qm::Rect BStageUI::P(float x, float y, float width, float height) {
-    return {x / 1920.0f, 1.0f - (y + height) / 1080.0f, width / 1920.0f, height / 1080.0f};
+    return PlayAreaCanvas::Pixels(x, y, width, height);
 }
 
 bool BStageUI::HasDedicatedSound(std::string_view key) {

@@ -17,8 +17,8 @@
 #include "platform/Rect.h"
 #include "platform/Sequence.h"
 #include "platform/text/TextAlignment.h"
-#include "stage_b/BItem.h"
-#include "stage_b/BScreen.h"
+#include "session/BItem.h"
+#include "session/BScreen.h"
 
 namespace qm {
 

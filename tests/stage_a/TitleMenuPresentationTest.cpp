@@ -11,8 +11,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "session/TitleMothAnimation.h"
 #include "stage_a/TitleMenuPresentation.h"
-#include "stage_a/TitleMothAnimation.h"
 
 namespace qm::test {
 namespace {

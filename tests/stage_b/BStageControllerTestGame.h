@@ -12,7 +12,7 @@
 #include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
-#include "stage_a/TitleMothAnimation.h"
+#include "session/TitleMothAnimation.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 #include "stage_b/BStageUI.h"

@@ -1,4 +1,4 @@
-#include "stage_a/AStageProgress.h"
+#include "session/AStageProgress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
-#include "stage_a/TitleMothAnimationSettings.h"
+#include "session/TitleMothAnimationSettings.h"
 
 namespace qm {
 

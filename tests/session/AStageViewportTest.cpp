@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/UITestFixture.h"
-#include "stage_a/AStageViewport.h"
+#include "session/AStageViewport.h"
 
 namespace qm::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "stage_a/AStageViewport.h"
+#include "session/AStageViewport.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "platform/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
-#include "stage_a/TitleMothAnimation.h"
-#include "stage_a/TitleMothAnimationSettings.h"
+#include "session/TitleMothAnimation.h"
+#include "session/TitleMothAnimationSettings.h"
 
 namespace qm::test {
 namespace {

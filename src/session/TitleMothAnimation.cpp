@@ -1,4 +1,4 @@
-#include "stage_a/TitleMothAnimation.h"
+#include "session/TitleMothAnimation.h"
 
 #include <algorithm>
 

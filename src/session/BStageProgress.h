@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stage_b/BItem.h"
-#include "stage_b/BScreen.h"
+#include "session/BItem.h"
+#include "session/BScreen.h"
 
 namespace qm {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Rect.h"
+
 namespace qm {
 
 class AStageViewport;
@@ -18,8 +20,17 @@ struct PlayAreaCanvas {
     Element* playArea = nullptr;
     AStageViewport* fitter = nullptr;
 
+    static constexpr float ReferenceWidth = 1920.0f;
+    static constexpr float ReferenceHeight = 1080.0f;
+
+    // The camera a stage's canvas renders with, on the controller's object, and the event
+    // system that turns pointers into taps when the scene has none yet.
+    static Camera& CreateCameraAndInput(GameObject& owner);
     // Builds the canvas and fits the play area to the current screen at once.
     static PlayAreaCanvas Create(GameObject& owner, const std::string& name, Camera& camera);
+    // A rectangle of the 1920 x 1080 reference frame, in pixels from its top-left, as the
+    // normalized area (from the bottom-left) that layout anchors take.
+    static Rect Pixels(float x, float top, float width, float height);
 };
 
 }  // namespace qm

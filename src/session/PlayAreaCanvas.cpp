@@ -1,12 +1,24 @@
-#include "stage_a/PlayAreaCanvas.h"
+#include "session/PlayAreaCanvas.h"
 
 #include "menus/MenuLayout.h"
 #include "platform/Engine.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
-#include "stage_a/AStageViewport.h"
+#include "platform/ui/EventSystem.h"
+#include "session/AStageViewport.h"
 
 namespace qm {
+
+Camera& PlayAreaCanvas::CreateCameraAndInput(GameObject& owner) {
+    Camera& camera = owner.AddChild("UI Camera").AddBehaviour<Camera>();
+    camera.SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
+    camera.SetCullingMask(1u << MenuLayout::UiLayer);
+    if (EventSystem::Current() == nullptr) {
+        owner.AddChild("Touch Event System").AddBehaviour<EventSystem>();
+    }
+    return camera;
+}
 
 PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name, Camera& camera) {
     PlayAreaCanvas result;
@@ -31,6 +43,11 @@ PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name
     result.playArea = &playArea;
     result.fitter = &fitter;
     return result;
+}
+
+Rect PlayAreaCanvas::Pixels(float x, float top, float width, float height) {
+    return {x / ReferenceWidth, 1.0f - (top + height) / ReferenceHeight, width / ReferenceWidth,
+            height / ReferenceHeight};
 }
 
 }  // namespace qm

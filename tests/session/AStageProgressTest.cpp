@@ -6,7 +6,7 @@
 #include "content/AStageDefinition.h"
 #include "content/InvalidDataError.h"
 #include "content/RecordJson.h"
-#include "stage_a/AStageProgress.h"
+#include "session/AStageProgress.h"
 
 namespace qm {
 namespace {

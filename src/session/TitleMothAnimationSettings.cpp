@@ -1,4 +1,4 @@
-#include "stage_a/TitleMothAnimationSettings.h"
+#include "session/TitleMothAnimationSettings.h"
 
 #include "content/RecordJson.h"
 #include "platform/Log.h"

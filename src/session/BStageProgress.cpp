@@ -1,4 +1,4 @@
-#include "stage_b/BStageProgress.h"
+#include "session/BStageProgress.h"
 
 #include <algorithm>
 #include <bitset>

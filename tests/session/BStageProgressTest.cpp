@@ -2,7 +2,7 @@
 
 #include "content/InvalidDataError.h"
 #include "content/RecordJson.h"
-#include "stage_b/BStageProgress.h"
+#include "session/BStageProgress.h"
 
 namespace qm {
 namespace {
