@@ -312,6 +312,14 @@ GameObject* Engine::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+AudioEngine& Engine::Audio() {
+    if (audio_ == nullptr) {
+        Log::Error("The engine has no audio engine: compose one with AudioEngine::AddTo");
+        std::abort();
+    }
+    return *audio_;
+}
+
 bool Engine::HasArgument(std::string_view argument) const {
     return std::find(options_.arguments.begin(), options_.arguments.end(), argument) !=
            options_.arguments.end();

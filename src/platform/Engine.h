@@ -72,9 +72,10 @@ public:
     SequenceScheduler& Sequences() { return sequences_; }
     Resources& GetResources() { return resources_; }
     Preferences& Prefs() { return preferences_; }
-    // The event audio engine composed with UseAudio; its device opens in Start(), silent when
-    // none can.
-    AudioEngine& Audio() { return *audio_; }
+    // The event audio engine composed with UseAudio (AudioEngine::AddTo); its device opens in
+    // Start(), silent when none can. Asking an engine that has none stops the program with an
+    // error, since a sound played into nothing would hide the missing composition.
+    AudioEngine& Audio();
     void UseAudio(AudioEngine& audio) { audio_ = &audio; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
