@@ -124,6 +124,14 @@ void PlayScriptRunner::Seconds(double seconds) {
     Frames(std::llround(seconds / FrameSeconds));
 }
 
+Rect PlayScriptRunner::PlayArea() const {
+    if (Element* area = probe_.Find("16x9 Play Area")) {
+        return probe_.ScreenBounds(*area);
+    }
+    return {0.0f, 0.0f, static_cast<float>(engine_.GetScreen().Width()),
+            static_cast<float>(engine_.GetScreen().Height())};
+}
+
 void PlayScriptRunner::Tap(Vector2 point) {
     Input& input = engine_.GetInput();
     input.InjectPointer({Input::MousePointerId, PointerPhase::Move, point.x, point.y});
@@ -187,7 +195,7 @@ std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
     if (element == nullptr) {
         return NotFound(path);
     }
-    Rect frame = probe_.PlayArea();
+    Rect frame = PlayArea();
     if (line.arguments.size() == 5) {
         Element* other = probe_.Find(line.arguments[4]);
         if (other == nullptr) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/PlayScript.h"
-#include "app/UiProbe.h"
+#include "platform/ui/UiProbe.h"
 
 namespace qm {
 
@@ -35,6 +35,8 @@ private:
     void Seconds(double seconds);
     void Tap(Vector2 point);
     bool Quitting() const;
+    // The play area's screen rectangle ("16x9 Play Area"), else the whole screen.
+    Rect PlayArea() const;
 
     Engine& engine_;
     UiProbe probe_;

@@ -8,10 +8,11 @@
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "app/UiProbe.h"
 #include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
+#include "platform/ui/UiProbe.h"
 
 namespace {
 
@@ -59,13 +60,14 @@ int main(int argc, char** argv) {
         commandLine.engine.fixedStep = qm::PlayScriptRunner::FrameSeconds;
     }
 
-    qm::UIRenderer::Install();
     qm::Engine engine(commandLine.engine);
+    qm::AudioEngine::AddTo(engine);
     std::string failure;
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
         return 1;
     }
+    qm::UIRenderer::AddTo(engine);
     qm::PuzzleBgmPlayer::ResetForPlaySession();
     qm::GameScenes::Register(engine);
     if (engine.Scenes().IsRegistered(qm::GameScenes::FirstScene)) {

@@ -1,34 +1,20 @@
 #include "platform/Engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "platform/Log.h"
-#include "platform/Window.h"
-#include "platform/audio/AudioEngine.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace qm {
 namespace {
 
 Engine* currentEngine = nullptr;
-
-std::filesystem::path ExecutableDirectory() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) {
-        return {};
-    }
-    std::filesystem::path directory(base);
-    SDL_free(base);
-    return directory;
-}
-
-bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
-}
 
 }  // namespace
 
@@ -38,8 +24,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
     preferences_ = Preferences(dataDirectory_ / "preferences.json");
     preferences_.Load();
-    audio_ = std::make_unique<AudioEngine>(resources_, assetsDirectory_ / "Audio" / "bank.json");
-    urlOpener_ = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+    urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
 }
 
@@ -49,11 +34,11 @@ Engine::~Engine() {
         root->Destroy();
     }
     roots_.clear();
-    audio_.reset();
+    systems_.clear();
+    adopted_.clear();
+    audio_ = nullptr;
     window_.reset();
-    if (sdlStarted_) {
-        SDL_Quit();
-    }
+    session_.reset();
     if (currentEngine == this) {
         currentEngine = nullptr;
     }
@@ -67,7 +52,7 @@ void Engine::ResolveDirectories() {
     // Installed and build trees share one layout, bin/ beside share/quillmere/, so a moved
     // installation still finds its data.
     const std::filesystem::path data =
-        (ExecutableDirectory() / ".." / "share" / "quillmere").lexically_normal();
+        (SdlPaths::ExecutableDirectory() / ".." / "share" / "quillmere").lexically_normal();
     assetsDirectory_ =
         !options_.assetsDirectory.empty() ? options_.assetsDirectory : data / "assets";
     generatedDirectory_ =
@@ -78,9 +63,8 @@ void Engine::ResolveDirectories() {
     } else if (const char* fromEnvironment = std::getenv("QUILLMERE_DATA_DIR");
                fromEnvironment != nullptr && *fromEnvironment != '\0') {
         dataDirectory_ = fromEnvironment;
-    } else if (char* preferencePath = SDL_GetPrefPath("Quillmere", "Quillmere")) {
-        dataDirectory_ = preferencePath;
-        SDL_free(preferencePath);
+    } else {
+        dataDirectory_ = SdlPaths::PreferenceDirectory();
     }
     std::error_code error;
     std::filesystem::create_directories(dataDirectory_, error);
@@ -96,17 +80,13 @@ bool Engine::Start(std::string& failure) {
         failure = "Assets folder not found: " + assetsDirectory_.string();
         return false;
     }
-    // A touch is a touch: it must not arrive a second time as a mouse click.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        failure = std::string("SDL could not start: ") + SDL_GetError();
+    session_ = std::make_unique<SdlSession>();
+    if (!session_->Start(failure)) {
+        session_.reset();
         return false;
     }
-    sdlStarted_ = true;
     if (!options_.headless) {
-        window_ = std::make_unique<Window>();
+        window_ = std::make_unique<SdlWindow>();
         if (!window_->Open(options_.windowWidth, options_.windowHeight, options_.fullscreen,
                            failure)) {
             window_.reset();
@@ -114,8 +94,10 @@ bool Engine::Start(std::string& failure) {
         }
         RefreshScreenSize();
     }
-    audio_->Start();
-    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    for (std::size_t index = 0; index < systems_.size(); ++index) {
+        systems_[index]->EngineStarted();
+    }
+    lastFrameTime_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -130,10 +112,9 @@ int Engine::Run() {
             }
         } else {
             WaitForFrameLimit();
-            const std::uint64_t now = SDL_GetPerformanceCounter();
-            delta = static_cast<double>(now - lastFrameTicks_) /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
-            lastFrameTicks_ = now;
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<double>(now - lastFrameTime_).count();
+            lastFrameTime_ = now;
         }
         ++frames;
         const bool last = options_.frameLimit && frames == *options_.frameLimit;
@@ -150,24 +131,24 @@ void Engine::WaitForFrameLimit() {
         return;
     }
     const int rate = std::max(1, screen_.TargetFrameRate());
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto frameTicks = static_cast<std::uint64_t>(frequency / rate);
-    const std::uint64_t target = lastFrameTicks_ + frameTicks;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now < target) {
-        const double seconds = static_cast<double>(target - now) / frequency;
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    const auto target =
+        lastFrameTime_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(1.0 / rate));
+    std::this_thread::sleep_until(target);
     if (options_.fixedStep) {
-        lastFrameTicks_ = SDL_GetPerformanceCounter();
+        lastFrameTime_ = std::chrono::steady_clock::now();
     }
 }
 
 void Engine::Step(double unscaledDelta) {
     currentEngine = this;
     clock_.BeginFrame(unscaledDelta);
-    audio_->Advance(unscaledDelta);
-    PollPlatformEvents();
+    for (std::size_t index = 0; index < systems_.size(); ++index) {
+        systems_[index]->BeginFrame(unscaledDelta);
+    }
+    if (session_) {
+        SdlEventPump::Poll(*this, window_.get());
+    }
     input_.BeginFrame();
     for (std::size_t index = 0; index < systems_.size(); ++index) {
         systems_[index]->ProcessInput();
@@ -179,79 +160,6 @@ void Engine::Step(double unscaledDelta) {
     sequences_.ResumeEndOfFrameWaits();
     FreeDestroyed();
     scenes_.ApplyPendingLoad();
-}
-
-void Engine::PollPlatformEvents() {
-    if (!sdlStarted_) {
-        return;
-    }
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:
-                quitRequested_ = true;
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                SetApplicationPaused(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                SetApplicationPaused(false);
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    SetApplicationPaused(true);
-                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    SetApplicationPaused(false);
-                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    RefreshScreenSize();
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (IsBackKey(event.key)) {
-                    input_.InjectKeyDown(Key::Escape);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: {
-                if (event.button.which == SDL_TOUCH_MOUSEID || !window_) {
-                    break;
-                }
-                if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) {
-                    break;
-                }
-                int windowWidth = 1;
-                int windowHeight = 1;
-                window_->WindowSize(windowWidth, windowHeight);
-                const float scaleX = static_cast<float>(screen_.Width()) / std::max(1, windowWidth);
-                const float scaleY =
-                    static_cast<float>(screen_.Height()) / std::max(1, windowHeight);
-                const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-                const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
-                const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down
-                                           : event.type == SDL_MOUSEBUTTONUP ? PointerPhase::Up
-                                                                             : PointerPhase::Move;
-                input_.InjectPointer(
-                    {Input::MousePointerId, phase, static_cast<float>(x) * scaleX,
-                     static_cast<float>(screen_.Height()) - static_cast<float>(y) * scaleY});
-                break;
-            }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                           : event.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                        : PointerPhase::Move;
-                input_.InjectPointer(
-                    {static_cast<std::int64_t>(event.tfinger.fingerId), phase,
-                     event.tfinger.x * static_cast<float>(screen_.Width()),
-                     (1.0f - event.tfinger.y) * static_cast<float>(screen_.Height())});
-                break;
-            }
-            default:
-                break;
-        }
-    }
 }
 
 void Engine::RefreshScreenSize() {
@@ -394,6 +302,14 @@ GameObject* Engine::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+AudioEngine& Engine::Audio() {
+    if (audio_ == nullptr) {
+        Log::Error("The engine has no audio engine: compose one with AudioEngine::AddTo");
+        std::abort();
+    }
+    return *audio_;
+}
+
 bool Engine::HasArgument(std::string_view argument) const {
     return std::find(options_.arguments.begin(), options_.arguments.end(), argument) !=
            options_.arguments.end();
@@ -429,6 +345,12 @@ void Engine::AddSystem(EngineSystem& system) {
 
 void Engine::RemoveSystem(EngineSystem& system) {
     std::erase(systems_, &system);
+}
+
+EngineSystem& Engine::Adopt(std::unique_ptr<EngineSystem> system) {
+    EngineSystem& adopted = *adopted_.emplace_back(std::move(system));
+    AddSystem(adopted);
+    return adopted;
 }
 
 }  // namespace qm

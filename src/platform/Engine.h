@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,9 +22,11 @@
 namespace qm {
 
 class AudioEngine;
-class Window;
+class SdlSession;
+class SdlWindow;
 
-// Owns the window (or none), the clock, input, scenes, sequences, resources and preferences.
+// Owns the window (or none), the clock, input, scenes, sequences, resources and preferences;
+// the audio engine and the renderer are composed into it by whoever starts the game.
 // One frame: input → updates → sequences → late updates → draw → end-of-frame waits →
 // deferred destruction → a requested scene load.
 class Engine {
@@ -69,14 +72,16 @@ public:
     SequenceScheduler& Sequences() { return sequences_; }
     Resources& GetResources() { return resources_; }
     Preferences& Prefs() { return preferences_; }
-    // The event audio engine; its device opens in Start(), silent when none can.
-    AudioEngine& Audio() { return *audio_; }
+    // The event audio engine composed with UseAudio (AudioEngine::AddTo); its device opens in
+    // Start(), silent when none can. Asking an engine that has none stops the program with an
+    // error, since a sound played into nothing would hide the missing composition.
+    AudioEngine& Audio();
+    void UseAudio(AudioEngine& audio) { audio_ = &audio; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
     const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
     const std::vector<std::string>& CommandLineArguments() const { return options_.arguments; }
     bool HasArgument(std::string_view argument) const;
-    Window* GetWindow() const { return window_.get(); }
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -91,6 +96,12 @@ public:
 
     void AddSystem(EngineSystem& system);
     void RemoveSystem(EngineSystem& system);
+    // Adds a system the engine keeps until every object is gone (the audio engine, the renderer),
+    // so behaviours may use it while they are destroyed; it goes before the window.
+    EngineSystem& Adopt(std::unique_ptr<EngineSystem> system);
+
+    // Reads the window's drawable size into the screen (windowed only).
+    void RefreshScreenSize();
 
     // Written after the current frame has been drawn (windowed only).
     void RequestScreenshot(std::filesystem::path file);
@@ -108,13 +119,11 @@ private:
     void MoveRootLast(GameObject& object);
     void DestroySceneObjects();
 
-    void PollPlatformEvents();
     void UpdateBehaviours();
     void LateUpdateBehaviours();
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
-    void RefreshScreenSize();
     void WaitForFrameLimit();
 
     EngineOptions options_;
@@ -125,8 +134,10 @@ private:
     Preferences preferences_;
     SceneManager scenes_{*this};
     SequenceScheduler sequences_{clock_};
-    std::unique_ptr<AudioEngine> audio_;
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<SdlWindow> window_;
+    std::vector<std::unique_ptr<EngineSystem>> adopted_;
+    AudioEngine* audio_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;
     std::vector<EngineSystem*> systems_;
@@ -138,8 +149,7 @@ private:
     std::filesystem::path screenshotRequest_;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
-    bool sdlStarted_ = false;
-    std::uint64_t lastFrameTicks_ = 0;
+    std::chrono::steady_clock::time_point lastFrameTime_;
 };
 
 }  // namespace qm

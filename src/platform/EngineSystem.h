@@ -3,12 +3,16 @@
 namespace qm {
 
 // A part of the engine that works in phases of the frame other than the behaviours' updates:
-// the UI event system consumes input, the renderer draws.
+// the audio engine's fades move on first, the UI event system consumes input, the renderer draws.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // Before anything else in the frame, with its unscaled delta.
+    virtual void BeginFrame(double /*unscaledDelta*/) {}
     virtual void ProcessInput() {}
     virtual void Render() {}
+    // Once the engine has started (after its window opened, when it has one).
+    virtual void EngineStarted() {}
 };
 
 }  // namespace qm

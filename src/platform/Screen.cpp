@@ -1,6 +1,6 @@
 #include "platform/Screen.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlSession.h"
 
 namespace qm {
 
@@ -12,7 +12,7 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::AllowLandscapeOnly() {
     landscapeOnly_ = true;
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SdlSession::AllowLandscapeOnly();
 }
 
 }  // namespace qm

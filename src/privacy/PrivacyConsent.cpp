@@ -1,5 +1,7 @@
 #include "privacy/PrivacyConsent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/AndroidBridge.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/EventSystem.h"
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
 
 namespace qm::test {
 
@@ -46,17 +48,18 @@ struct UiSceneSetup {
 // takes screenshots. Shared by the artwork, menu and title tests.
 class UiScene {
 public:
-    static constexpr double Frame = 1.0 / 60.0;
+    static constexpr double Frame = UiDriver::Frame;
     static constexpr float ReferenceWidth = 1920.0f;
 
     explicit UiScene(const UiSceneSetup& setup = UiSceneSetup()) : engine_(Options(setup)) {
         const int width = setup.width;
         const int height = setup.height;
+        AudioEngine::AddTo(engine_);
         if (setup.windowed) {
-            UIRenderer::Install();
             std::string failure;
             windowed_ = engine_.Start(failure);
             EXPECT_TRUE(windowed_) << failure;
+            UIRenderer::AddTo(engine_);
         }
         engine_.GetScreen().SetSize(width, height);
         camera_ = &engine_.CreateObject("UI Camera").AddBehaviour<Camera>();
@@ -85,9 +88,9 @@ public:
         const std::filesystem::path file = ArtifactsDirectory() / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::remove(file);
-        engine_.Step(Frame);
+        driver_.Step();
         engine_.RequestScreenshot(file);
-        engine_.Step(Frame);
+        driver_.Step();
         return file;
     }
 
@@ -97,19 +100,10 @@ public:
     }
 
     // Taps the screen point (pixels from the bottom-left), a frame down and a frame up.
-    void Tap(float x, float y) {
-        engine_.GetInput().InjectPointer({Input::MousePointerId, PointerPhase::Down, x, y});
-        engine_.Step(Frame);
-        engine_.GetInput().InjectPointer({Input::MousePointerId, PointerPhase::Up, x, y});
-        engine_.Step(Frame);
-    }
+    void Tap(float x, float y) { driver_.TapAt({x, y}); }
 
-    // Taps the middle of the element as it is on screen.
-    void Click(const Element& element) {
-        const auto corners = element.Transform().WorldCorners();
-        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        Tap(centre.x, centre.y);
-    }
+    // Taps the element where a player would.
+    void Click(Element& element) { driver_.Click(element); }
 
     // The top-most raycast target at the screen point, or null.
     Element* HitAt(float x, float y) {
@@ -131,6 +125,7 @@ private:
 
     TemporaryDirectory directory_;
     Engine engine_;
+    UiDriver driver_{engine_};
     bool windowed_ = false;
     Camera* camera_ = nullptr;
     Element* root_ = nullptr;

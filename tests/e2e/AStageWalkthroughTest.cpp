@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/LogCapture.h"
+#include "platform/audio/AudioEngine.h"
 #include "stage_a/AStageControllerTestGame.h"
 
 namespace qm {
@@ -44,6 +45,7 @@ TEST(AStageWalkthroughTest, TheGameOpensOnTheFirstStage) {
     EngineOptions options;
     options.dataDirectory = directory.Path();
     Engine engine(options);
+    AudioEngine::AddTo(engine);
     GameScenes::Register(engine);
     ASSERT_TRUE(engine.Scenes().LoadNow(GameScenes::FirstScene));
     engine.Step(AStageTestGame::Frame);

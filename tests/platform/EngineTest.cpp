@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/EngineSystem.h"
 #include "platform/Handle.h"
 #include "platform/LogCapture.h"
 #include "support/TestSupport.h"
@@ -37,6 +39,16 @@ private:
     std::string name_;
 };
 
+// Notes its phases, as the audio engine and the renderer receive them.
+class JournalSystem : public EngineSystem {
+public:
+    ~JournalSystem() override { Journal().push_back("system gone"); }
+    void EngineStarted() override { Journal().push_back("system started"); }
+    void BeginFrame(double unscaledDelta) override {
+        Journal().push_back("system frame of " + std::to_string(unscaledDelta));
+    }
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : engine_(Options()) { Journal().clear(); }
@@ -65,6 +77,25 @@ TEST_F(EngineTest, BehaviourLifecycleFollowsTheFrameOrder) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"p created", "p enabled", "p start", "p update",
                                                    "p late", "p disabled", "p enabled", "p paused",
                                                    "p resumed", "p disabled", "p destroyed"}));
+}
+
+TEST(EngineCompositionTest, AnAdoptedSystemLeadsEachFrameAndOutlivesEveryObject) {
+    Journal().clear();
+    test::TemporaryDirectory directory;
+    EngineOptions options;
+    options.dataDirectory = directory.Path();
+    {
+        Engine engine(options);
+        engine.Adopt(std::make_unique<JournalSystem>());
+        engine.CreateObject("Object").AddBehaviour<Probe>("p");
+        std::string failure;
+        ASSERT_TRUE(engine.Start(failure)) << failure;
+        engine.Step(0.5);
+    }
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"p created", "p enabled", "system started",
+                                        "system frame of 0.500000", "p start", "p update", "p late",
+                                        "p disabled", "p destroyed", "system gone"}));
 }
 
 TEST_F(EngineTest, DisabledBehaviourGetsNoFrameCalls) {

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/LogCapture.h"
+#include "platform/audio/AudioEngine.h"
 #include "privacy/PrivacyConsent.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +20,7 @@ protected:
         options.dataDirectory = data_.Path();
         options.assetsDirectory = assets;
         auto engine = std::make_unique<Engine>(options);
+        AudioEngine::AddTo(*engine);
         engine->SetUrlOpener([this](const std::string& address) {
             opened_.push_back(address);
             return true;

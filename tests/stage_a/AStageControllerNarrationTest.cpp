@@ -3,6 +3,7 @@
 
 #include "content/CurvedNarrationText.h"
 #include "platform/LogCapture.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "stage_a/AStageControllerTestGame.h"
@@ -41,6 +42,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         EngineOptions options;
         options.dataDirectory = directory.Path();
         Engine engine(options);
+        AudioEngine::AddTo(engine);
         LogCapture log;
         AStageSceneReferences references = AStageScene::Read(engine);
         ASSERT_TRUE(references.definition.has_value());

@@ -13,6 +13,7 @@
 #include "content/AStageDefinition.h"
 #include "menus/StoryboardLabelCover.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -21,15 +22,16 @@
 #include "stage_a/AStageUI.h"
 #include "stage_b/BStageController.h"
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
 
 namespace qm::test {
 
 // The real first stage on a headless engine (or an offscreen window) with the real assets and
-// a temporary data directory. Players' actions go through the event system as pointer
-// presses at an element's centre, so a covered or inactive button does not get the click.
+// a temporary data directory. Players' actions go through the shared driver and the event
+// system, so a covered or inactive button does not get the click.
 class AStageTestGame {
 public:
-    static constexpr double Frame = 1.0 / 60.0;
+    static constexpr double Frame = UiDriver::Frame;
 
     struct Setup {
         std::vector<std::string> arguments;
@@ -42,9 +44,10 @@ public:
     AStageTestGame() : AStageTestGame(Setup{}) {}
     explicit AStageTestGame(Setup setup) : engine_(Options(setup)) {
         ResetStatics();
-        UIRenderer::Install();
+        AudioEngine::AddTo(engine_);
         std::string failure;
         EXPECT_TRUE(engine_.Start(failure)) << failure;
+        UIRenderer::AddTo(engine_);
         engine_.GetScreen().SetSize(1920, 1080);
         engine_.GetScreen().SetSafeArea({0.0f, 0.0f, 1920.0f, 1080.0f});
         AStageScene::Register(engine_);
@@ -101,48 +104,26 @@ public:
         return (corners[0] + corners[2]) * 0.5f;
     }
 
-    void Step(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine_.Step(Frame);
-        }
-    }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
+    void Step(int frames = 1) { driver_.Step(frames); }
+    void StepSeconds(double seconds) { driver_.StepSeconds(seconds); }
     // Steps until the condition holds; false when it did not within the time.
     bool StepUntil(const std::function<bool()>& condition, double seconds = 30.0) {
-        for (int frame = 0; frame < static_cast<int>(seconds / Frame); ++frame) {
-            if (condition()) {
-                return true;
-            }
-            Step();
-        }
-        return condition();
+        return driver_.StepUntil(condition, seconds);
     }
 
     void Pointer(PointerPhase phase, Vector2 at, std::int64_t id = Input::MousePointerId) {
-        engine_.GetInput().InjectPointer({id, phase, at.x, at.y});
+        driver_.Pointer(phase, at, id);
     }
-    void TapAt(Vector2 at, std::int64_t id = Input::MousePointerId) {
-        Pointer(PointerPhase::Down, at, id);
-        Step();
-        Pointer(PointerPhase::Up, at, id);
-        Step();
-    }
+    void TapAt(Vector2 at, std::int64_t id = Input::MousePointerId) { driver_.TapAt(at, id); }
     void Click(std::string_view name) {
-        ASSERT_TRUE(Has(name)) << "no element " << name << " to click at beat "
-                               << static_cast<int>(Progress().beat) << " line "
-                               << Progress().narrationIndex << " in " << Describe();
-        TapAt(Centre(name));
+        Element* element = Find(name);
+        ASSERT_NE(element, nullptr)
+            << "no element " << name << " to click at beat " << static_cast<int>(Progress().beat)
+            << " line " << Progress().narrationIndex << " in " << Describe();
+        driver_.Click(*element);
     }
-    // Presses at `from`, moves to `to` in a few steps and lets go there.
     void Drag(Vector2 from, Vector2 to, std::int64_t id = Input::MousePointerId) {
-        Pointer(PointerPhase::Down, from, id);
-        Step();
-        for (int step = 1; step <= 4; ++step) {
-            Pointer(PointerPhase::Move, from + (to - from) * (static_cast<float>(step) / 4.0f), id);
-            Step();
-        }
-        Pointer(PointerPhase::Up, to, id);
-        Step();
+        driver_.Drag(from, to, id);
     }
     // The play area's children and theirs, for failure messages.
     std::string Describe() {
@@ -156,10 +137,7 @@ public:
         }
         return names;
     }
-    void PressEscape() {
-        engine_.GetInput().InjectKeyDown(Key::Escape);
-        Step();
-    }
+    void PressEscape() { driver_.PressEscape(); }
 
     // Waits out the title's moth intro, then starts a new game.
     void StartNewGame() {
@@ -237,6 +215,7 @@ private:
     std::optional<TemporaryDirectory> temporary_;
     std::filesystem::path dataDirectory_;
     Engine engine_;
+    UiDriver driver_{engine_};
 };
 
 }  // namespace qm::test

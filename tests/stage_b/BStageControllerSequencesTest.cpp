@@ -192,32 +192,26 @@ TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {
 
 TEST_F(BStageSequenceTest, EscapeClosesOverlaysFrontToBackAndNeverDuringASequence) {
     BStageController& c = Launch();
-    Input& input = engine_->GetInput();
     Progress().screen = BScreen::Floor;
     c.Act("takeScrewdriver");
     c.Inspect(64);  // refused behind the showcase
     EXPECT_FALSE(c.InspectionOpen());
     c.ToggleMenu();
     c.OpenSettings();
-    input.InjectKeyDown(Key::Escape);
-    Step();
+    Driver().PressEscape();
     EXPECT_EQ(c.Panel(), MenuPanel::None);
     EXPECT_TRUE(c.ShowcasedItem().has_value());
-    input.InjectKeyDown(Key::Escape);
-    Step();
+    Driver().PressEscape();
     EXPECT_FALSE(c.ShowcasedItem().has_value());
     c.Inspect(64);
-    input.InjectKeyDown(Key::Escape);
-    Step();
+    Driver().PressEscape();
     EXPECT_FALSE(c.InspectionOpen());
-    input.InjectKeyDown(Key::Escape);
-    Step();
+    Driver().PressEscape();
     EXPECT_EQ(c.Panel(), MenuPanel::Pause);
     c.ToggleMenu();
     Progress().screen = BScreen::Sideboard;
     c.Act("rightDoor");
-    input.InjectKeyDown(Key::Escape);
-    Step();
+    Driver().PressEscape();
     EXPECT_EQ(c.Panel(), MenuPanel::None);
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "stage_b/BStageScene.h"
 #include "stage_b/BStageUI.h"
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
 
 namespace qm::test {
 
@@ -24,10 +26,11 @@ namespace qm::test {
 // a stand-in title scene, so leaving the stage can be seen in the load history.
 class BStageTestGame : public ::testing::Test {
 public:
-    static constexpr double Frame = 1.0 / 60.0;
+    static constexpr double Frame = UiDriver::Frame;
 
 protected:
     void TearDown() override {
+        driver_.reset();
         engine_.reset();
         BStageController::ResetStatics();
         PuzzleBgmPlayer::ResetForPlaySession();
@@ -42,6 +45,7 @@ protected:
         options.dataDirectory = data_.Path();
         options.arguments = std::move(arguments);
         engine_ = std::make_unique<Engine>(options);
+        AudioEngine::AddTo(*engine_);
         std::string failure;
         ASSERT_TRUE(engine_->Start(failure)) << failure;
         BStageScene::Register(*engine_);
@@ -64,32 +68,28 @@ protected:
     }
     BStageProgress& Progress() const { return *Controller().Progress(); }
 
-    void Step(double delta = Frame) { engine_->Step(delta); }
-    void StepFor(double seconds) {
-        for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += Frame) {
-            Step();
+    // The shared driver on the engine of the moment (a fixture may start its own engine).
+    UiDriver& Driver() {
+        if (!driver_ || &driver_->GetEngine() != engine_.get()) {
+            driver_.emplace(*engine_);
         }
+        return *driver_;
     }
+
+    void Step(int frames = 1) { Driver().Step(frames); }
+    void StepFor(double seconds) { Driver().StepSeconds(seconds); }
     // Frames until the condition holds; false when it never did within the time.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
-        for (double elapsed = 0.0; !done(); elapsed += Frame) {
-            if (elapsed > maxSeconds) {
-                return false;
-            }
-            Step();
-        }
-        return true;
+        return Driver().StepUntil(done, maxSeconds);
     }
     // The ending's film decodes on worker threads, so its frames need real time too.
     bool StepUntilInRealTime(const std::function<bool()>& done, double maxSeconds) {
-        for (double elapsed = 0.0; !done(); elapsed += Frame) {
-            if (elapsed > maxSeconds) {
-                return false;
-            }
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Driver().StepUntil(
+            [&done] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return done();
+            },
+            maxSeconds);
     }
 
     bool LeftForTitle() const {
@@ -111,6 +111,7 @@ protected:
 
     TemporaryDirectory data_;
     std::unique_ptr<Engine> engine_;
+    std::optional<UiDriver> driver_;
 };
 
 }  // namespace qm::test

@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Texture.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -58,17 +59,11 @@ protected:
         return nullptr;
     }
 
-    // A tap at the element's centre through the input queue and the event system.
+    // A tap through the input queue and the event system.
     void Tap(const std::string& path) {
         Element* element = Find(path);
         ASSERT_NE(element, nullptr) << path;
-        const auto corners = element->Transform().WorldCorners();
-        const Vector2 at = (corners[0] + corners[2]) * 0.5f;
-        Input& input = engine_->GetInput();
-        input.InjectPointer({Input::MousePointerId, PointerPhase::Down, at.x, at.y});
-        Step();
-        input.InjectPointer({Input::MousePointerId, PointerPhase::Up, at.x, at.y});
-        Step();
+        Driver().Click(*element);
     }
 
     // A bedroom after the intro, holding the first `count` items.
@@ -381,6 +376,7 @@ protected:
         options.dataDirectory = data_.Path();
         options.generatedDirectory = generated_.Path();
         engine_ = std::make_unique<Engine>(options);
+        AudioEngine::AddTo(*engine_);
         std::string failure;
         ASSERT_TRUE(engine_->Start(failure)) << failure;
         BStageScene::Register(*engine_);

@@ -50,16 +50,11 @@ protected:
         EXPECT_NEAR(t.AnchorMax().y, area.y + area.height, 1e-5f) << name;
     }
 
-    // A press and release at the element's centre, through the input queue and event system.
+    // A press and release through the input queue and event system.
     void Tap(const std::string& name) {
         Element* element = Find(name);
         ASSERT_NE(element, nullptr) << name;
-        const auto corners = element->Transform().WorldCorners();
-        const Vector2 at = (corners[0] + corners[2]) * 0.5f;
-        engine_->GetInput().InjectPointer({Input::MousePointerId, PointerPhase::Down, at.x, at.y});
-        Step();
-        engine_->GetInput().InjectPointer({Input::MousePointerId, PointerPhase::Up, at.x, at.y});
-        Step();
+        Driver().Click(*element);
     }
 
     bool SettlesOn(BScreen screen) {

@@ -17,6 +17,7 @@
 #include "platform/LogCapture.h"
 #include "platform/Texture.h"
 #include "platform/Wait.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/audio/StreamingAudioSource.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/RatioFitter.h"
@@ -148,6 +149,7 @@ protected:
             std::filesystem::copy_file(clips_->Path(clip), target);
         }
         engine_ = std::make_unique<Engine>(options);
+        AudioEngine::AddTo(*engine_);
         log_.Clear();
     }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
 #include "support/TestSupport.h"
 
 namespace qm::test {
@@ -50,6 +51,7 @@ public:
         options.assetsDirectory = assets;
         options.dataDirectory = data_.Path();
         engine_ = std::make_unique<Engine>(options);
+        AudioEngine::AddTo(*engine_);
         std::string failure;
         EXPECT_TRUE(engine_->Start(failure)) << failure;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -42,6 +43,15 @@ AudioEngine::AudioEngine(Resources& resources, std::filesystem::path bankFile)
     : resources_(resources), bankFile_(std::move(bankFile)) {}
 
 AudioEngine::~AudioEngine() = default;
+
+AudioEngine& AudioEngine::AddTo(Engine& engine) {
+    auto audio = std::make_unique<AudioEngine>(engine.GetResources(),
+                                               engine.AssetsDirectory() / "Audio" / "bank.json");
+    AudioEngine& added = *audio;
+    engine.Adopt(std::move(audio));
+    engine.UseAudio(added);
+    return added;
+}
 
 bool AudioEngine::Start() {
     std::string problem;

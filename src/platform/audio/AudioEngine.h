@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/EngineSystem.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioEventReference.h"
@@ -20,6 +21,7 @@
 namespace qm {
 
 class AudioClip;
+class Engine;
 class GameObject;
 class Resources;
 
@@ -28,10 +30,14 @@ class Resources;
 // "music" and "sfx" buses, for sounds already playing too. Main thread only; SDL_mixer mixes
 // on its own thread. Without a device, or with a missing or broken bank, everything is silent
 // after one warning.
-class AudioEngine {
+class AudioEngine : public EngineSystem {
 public:
     AudioEngine(Resources& resources, std::filesystem::path bankFile);
-    ~AudioEngine();
+    ~AudioEngine() override;
+
+    // Composes an audio engine on the game's bank (assets' Audio/bank.json) into the engine,
+    // which keeps it until every object is gone; its device opens when the engine starts.
+    static AudioEngine& AddTo(Engine& engine);
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
@@ -40,6 +46,9 @@ public:
     // Once a frame: fades move on, finished sounds give their channels back, and looping
     // sounds whose object was destroyed stop.
     void Advance(double unscaledDelta);
+
+    void BeginFrame(double unscaledDelta) override { Advance(unscaledDelta); }
+    void EngineStarted() override { Start(); }
 
     // True only while mixing really runs.
     bool IsInitialized() const { return device_.IsOpen(); }

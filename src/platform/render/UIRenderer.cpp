@@ -8,9 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/render/UIRendererHost.h"
 #include "platform/render/UIShaders.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Shader.h"
 
@@ -62,8 +60,10 @@ UIRenderer::~UIRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UIRenderer::Install() {
-    Canvas::SetRendererInstaller(&UIRendererHost::EnsureFor);
+void UIRenderer::AddTo(Engine& engine) {
+    if (!engine.Headless()) {
+        engine.Adopt(std::make_unique<UIRenderer>(engine));
+    }
 }
 
 void UIRenderer::Render() {

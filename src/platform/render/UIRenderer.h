@@ -24,8 +24,9 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // From now on the first canvas enabled in a windowed engine gives it a renderer.
-    static void Install();
+    // Composes a renderer into a started, windowed engine, which keeps it until every object is
+    // gone and lets it go before the window; a headless engine draws nothing and gets none.
+    static void AddTo(Engine& engine);
 
     void Render() override;
 

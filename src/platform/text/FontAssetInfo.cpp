@@ -1,6 +1,7 @@
 #include "platform/text/FontAssetInfo.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "platform/text/FontDescriptorJson.h"
 

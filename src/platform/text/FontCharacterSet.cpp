@@ -1,5 +1,7 @@
 #include "platform/text/FontCharacterSet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/text/Utf8.h"

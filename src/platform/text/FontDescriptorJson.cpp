@@ -1,5 +1,7 @@
 #include "platform/text/FontDescriptorJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qm {
 
 nlohmann::ordered_json FontDescriptorJson::Write(const FontDescriptor& descriptor) {

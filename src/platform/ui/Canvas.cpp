@@ -1,7 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include <functional>
-
 #include "platform/Engine.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Element.h"
@@ -12,11 +10,6 @@ namespace {
 std::vector<Canvas*>& EnabledList() {
     static std::vector<Canvas*> canvases;
     return canvases;
-}
-
-Canvas::RendererInstaller& Installer() {
-    static Canvas::RendererInstaller installer;
-    return installer;
 }
 
 void UpdateLayoutBelow(const GameObject& object) {
@@ -78,15 +71,8 @@ void Canvas::EnabledCanvases(const Engine& engine, std::vector<Canvas*>& canvase
     }
 }
 
-void Canvas::SetRendererInstaller(RendererInstaller installer) {
-    Installer() = std::move(installer);
-}
-
 void Canvas::OnEnabled() {
     EnabledList().push_back(this);
-    if (!GetEngine().Headless() && Installer()) {
-        Installer()(GetEngine());
-    }
 }
 
 void Canvas::OnDisabled() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/Handle.h"
@@ -48,10 +47,6 @@ public:
 
     // Every enabled canvas of that engine, drawing order (sorting order, then creation).
     static void EnabledCanvases(const Engine& engine, std::vector<Canvas*>& canvases);
-
-    // Set once by the renderer library: called for windowed engines when a canvas is enabled.
-    using RendererInstaller = std::function<void(Engine&)>;
-    static void SetRendererInstaller(RendererInstaller installer);
 
 protected:
     void OnEnabled() override;

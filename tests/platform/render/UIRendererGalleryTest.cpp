@@ -83,9 +83,9 @@ protected:
     }
 
     void SetUp() override {
-        UIRenderer::Install();
         std::string failure;
         ASSERT_TRUE(engine_.Start(failure)) << failure;
+        UIRenderer::AddTo(engine_);
         ASSERT_EQ(engine_.GetScreen().Width(), ScreenWidth);
         Camera& camera = engine_.CreateObject("UI Camera").AddBehaviour<Camera>();
         Element& canvasElement = engine_.CreateObject<Element>("GameCanvas");

@@ -9,13 +9,14 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
 
 namespace qm::test {
 
 // A headless engine with a 1000 x 500 screen, a camera, an event system and a canvas at scale 1.
 class UITest : public ::testing::Test {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
+    static constexpr double Frame = UiDriver::Frame;
 
     UITest() : engine_(Options()) {
         engine_.GetScreen().SetSize(1000, 500);
@@ -50,15 +51,12 @@ protected:
     }
 
     void Pointer(PointerPhase phase, float x, float y, std::int64_t id = Input::MousePointerId) {
-        engine_.GetInput().InjectPointer({id, phase, x, y});
+        driver_.Pointer(phase, {x, y}, id);
     }
 
     // Presses and releases at one point, one frame each.
     void Tap(float x, float y, std::int64_t id = Input::MousePointerId) {
-        Pointer(PointerPhase::Down, x, y, id);
-        engine_.Step(Frame);
-        Pointer(PointerPhase::Up, x, y, id);
-        engine_.Step(Frame);
+        driver_.TapAt({x, y}, id);
     }
 
     Element* HitAt(float x, float y) {
@@ -68,6 +66,7 @@ protected:
 
     TemporaryDirectory directory_;
     Engine engine_;
+    UiDriver driver_{engine_};
     Camera* camera_ = nullptr;
     EventSystem* events_ = nullptr;
     Element* canvasElement_ = nullptr;

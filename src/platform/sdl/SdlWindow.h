@@ -9,12 +9,12 @@ struct SDL_Window;
 namespace qm {
 
 // The SDL window with its OpenGL ES 3.0 context, vsync where the driver allows it.
-class Window {
+class SdlWindow {
 public:
-    Window() = default;
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
     // False with the reason when no window or no GL ES 3 context can be had.
     bool Open(int width, int height, bool fullscreen, std::string& failure);

@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +11,7 @@
 
 namespace qm {
 
-Window::~Window() {
+SdlWindow::~SdlWindow() {
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -21,7 +21,7 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::Open(int width, int height, bool fullscreen, std::string& failure) {
+bool SdlWindow::Open(int width, int height, bool fullscreen, std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = std::string("No video device: ") + SDL_GetError();
         return false;
@@ -56,23 +56,23 @@ bool Window::Open(int width, int height, bool fullscreen, std::string& failure) 
     return true;
 }
 
-void Window::DrawableSize(int& width, int& height) const {
+void SdlWindow::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::WindowSize(int& width, int& height) const {
+void SdlWindow::WindowSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
 }
 
-std::uint32_t Window::Id() const {
+std::uint32_t SdlWindow::Id() const {
     return SDL_GetWindowID(window_);
 }
 
-void Window::Present() {
+void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
-bool Window::SaveScreenshot(const std::filesystem::path& file) const {
+bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
     int width = 0;
     int height = 0;
     DrawableSize(width, height);

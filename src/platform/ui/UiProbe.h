@@ -29,8 +29,6 @@ public:
     std::optional<Vector2> TapPoint(Element& element) const;
     // The element's own text, else the text of its first descendant that has one.
     std::optional<std::string> TextOf(Element& element) const;
-    // The play area's screen rectangle ("16x9 Play Area"), else the whole screen.
-    Rect PlayArea() const;
 
     // Names, active flags, screen rectangles and texts of every canvas tree.
     void Dump(std::ostream& out) const;

@@ -1,4 +1,4 @@
-#include "app/UiProbe.h"
+#include "platform/ui/UiProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,14 +139,6 @@ std::optional<std::string> UiProbe::TextOf(Element& element) const {
         return text.has_value();
     });
     return text;
-}
-
-Rect UiProbe::PlayArea() const {
-    if (Element* area = Find("16x9 Play Area")) {
-        return ScreenBounds(*area);
-    }
-    return {0.0f, 0.0f, static_cast<float>(engine_.GetScreen().Width()),
-            static_cast<float>(engine_.GetScreen().Height())};
 }
 
 void UiProbe::Dump(std::ostream& out) const {

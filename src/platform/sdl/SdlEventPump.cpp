@@ -1,0 +1,101 @@
+#include "platform/sdl/SdlEventPump.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace qm {
+namespace {
+
+bool IsBackKey(const SDL_KeyboardEvent& key) {
+    return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
+}
+
+void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        engine.SetApplicationPaused(true);
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+        engine.SetApplicationPaused(false);
+    } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        engine.RefreshScreenSize();
+    }
+}
+
+// The window's mouse, in screen pixels from the bottom-left; touches come as fingers instead.
+void HandleMouseEvent(Engine& engine, const SDL_Event& event, const SdlWindow* window) {
+    if (event.button.which == SDL_TOUCH_MOUSEID || window == nullptr) {
+        return;
+    }
+    if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const Screen& screen = engine.GetScreen();
+    int windowWidth = 1;
+    int windowHeight = 1;
+    window->WindowSize(windowWidth, windowHeight);
+    const float scaleX = static_cast<float>(screen.Width()) / std::max(1, windowWidth);
+    const float scaleY = static_cast<float>(screen.Height()) / std::max(1, windowHeight);
+    const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+    const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+    const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down
+                               : event.type == SDL_MOUSEBUTTONUP ? PointerPhase::Up
+                                                                 : PointerPhase::Move;
+    engine.GetInput().InjectPointer(
+        {Input::MousePointerId, phase, static_cast<float>(x) * scaleX,
+         static_cast<float>(screen.Height()) - static_cast<float>(y) * scaleY});
+}
+
+void HandleFingerEvent(Engine& engine, const SDL_TouchFingerEvent& finger, Uint32 type) {
+    const Screen& screen = engine.GetScreen();
+    const PointerPhase phase = type == SDL_FINGERDOWN ? PointerPhase::Down
+                               : type == SDL_FINGERUP ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+    engine.GetInput().InjectPointer({static_cast<std::int64_t>(finger.fingerId), phase,
+                                     finger.x * static_cast<float>(screen.Width()),
+                                     (1.0f - finger.y) * static_cast<float>(screen.Height())});
+}
+
+}  // namespace
+
+void SdlEventPump::Poll(Engine& engine, const SdlWindow* window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                engine.Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.SetApplicationPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.SetApplicationPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(engine, event.window);
+                break;
+            case SDL_KEYDOWN:
+                if (IsBackKey(event.key)) {
+                    engine.GetInput().InjectKeyDown(Key::Escape);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+                HandleMouseEvent(engine, event, window);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                HandleFingerEvent(engine, event.tfinger, event.type);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace qm

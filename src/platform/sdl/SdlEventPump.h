@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qm {
+
+class Engine;
+class SdlWindow;
+
+// Turns the frame's SDL events into the engine's input, quit requests, application pauses and
+// screen sizes. Pointers are read from events only: pushed events never reach SDL's mouse state.
+class SdlEventPump {
+public:
+    // `window` is null for a headless engine, which then takes no mouse input.
+    static void Poll(Engine& engine, const SdlWindow* window);
+};
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace qm {
+
+// The folders SDL knows for this platform.
+class SdlPaths {
+public:
+    // The folder of the running executable; empty when SDL cannot tell.
+    static std::filesystem::path ExecutableDirectory();
+    // The user's writable folder for the game's files; empty when there is none.
+    static std::filesystem::path PreferenceDirectory();
+};
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#include "platform/sdl/SdlSession.h"
+
+#include <SDL.h>
+
+namespace qm {
+
+SdlSession::~SdlSession() {
+    if (started_) {
+        SDL_Quit();
+    }
+}
+
+bool SdlSession::Start(std::string& failure) {
+    // A touch is a touch: it must not arrive a second time as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    AllowLandscapeOnly();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        failure = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void SdlSession::AllowLandscapeOnly() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+}  // namespace qm
