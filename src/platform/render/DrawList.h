@@ -38,6 +38,7 @@ struct DrawBatch {
     BatchShader shader = BatchShader::Plain;
     Texture* texture = nullptr;  // null: plain white
     const Material* material = nullptr;
+    float sdfSpread = 0.0f;  // letters: atlas pixels from the outline to either end of the range
     ScissorRect scissor;
     int stencilDepth = 0;  // drawn where the stencil holds this value
     std::uint32_t firstIndex = 0;
@@ -45,8 +46,8 @@ struct DrawBatch {
 
     bool SameState(const DrawBatch& other) const {
         return kind == other.kind && shader == other.shader && texture == other.texture &&
-               material == other.material && scissor == other.scissor &&
-               stencilDepth == other.stencilDepth;
+               material == other.material && sdfSpread == other.sdfSpread &&
+               scissor == other.scissor && stencilDepth == other.stencilDepth;
     }
 };
 

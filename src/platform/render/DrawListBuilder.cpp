@@ -141,6 +141,7 @@ void DrawListBuilder::EmitGraphic(Element& element, Graphic& graphic, const Stat
         for (const GlyphMesh& mesh : text->meshes) {
             if (!mesh.positions.empty() && mesh.atlas) {
                 batch.texture = mesh.atlas.get();
+                batch.sdfSpread = mesh.sdfSpread;
                 EmitWithShadow(element, TextSource{mesh}, paint, batch);
             }
         }

@@ -146,6 +146,9 @@ void UIRenderer::Use(const DrawBatch& batch) {
     glUniform2f(program->Uniform("u_screenSize"), static_cast<float>(list_.screenWidth),
                 static_cast<float>(list_.screenHeight));
     glUniform1i(program->Uniform("_MainTex"), 0);
+    if (program == &sdf_) {
+        glUniform1f(program->Uniform("u_sdfSpread"), batch.sdfSpread);
+    }
     if (batch.material != nullptr && program != &plain_) {
         for (const Material::FloatProperty& property : batch.material->Floats()) {
             glUniform1f(program->Uniform(property.name), property.value);

@@ -37,11 +37,34 @@ std::string UIShaders::Plain() {
 )");
 }
 
+// Four taps on a rotated grid inside the pixel, each a quarter of it with a half-pixel edge
+// ramp. Drawn smaller than the atlas (past about 1.5 atlas pixels per screen pixel), a stroke
+// thinner than a pixel would fade to grey between two rows: there the outline grows by a sixth
+// of a pixel and a pixel keeps part of what its strongest tap sees. Near and above the baked
+// size the taps alone decide, so large text stays crisp.
 std::string UIShaders::Sdf() {
-    return Fragment(R"(void main() {
-    float distance = texture(_MainTex, v_uv).r;
-    float edge = max(fwidth(distance) * 0.7, 1e-4);
-    float coverage = smoothstep(0.5019608 - edge, 0.5019608 + edge, distance);
+    return Fragment(R"(uniform float u_sdfSpread;
+const float Outline = 128.0 / 255.0;
+const vec2 Taps[4] = vec2[4](vec2(-0.125, -0.375), vec2(0.375, -0.125), vec2(0.125, 0.375),
+                             vec2(-0.375, 0.125));
+void main() {
+    vec2 dx = dFdx(v_uv);
+    vec2 dy = dFdy(v_uv);
+    vec2 atlasSize = vec2(textureSize(_MainTex, 0));
+    float atlasPerPixel = max(0.5 * (length(dx * atlasSize) + length(dy * atlasSize)), 1e-4);
+    float toPixels = 255.0 / 128.0 * u_sdfSpread / atlasPerPixel;
+    float minified = smoothstep(1.4, 1.9, atlasPerPixel);
+    float darken = 0.15 * minified;
+    float area = 0.0;
+    float strongest = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 at = v_uv + Taps[i].x * dx + Taps[i].y * dy;
+        float inside = (texture(_MainTex, at).r - Outline) * toPixels + darken;
+        float tap = clamp(inside * 2.0 + 0.5, 0.0, 1.0);
+        area += 0.25 * tap;
+        strongest = max(strongest, tap);
+    }
+    float coverage = max(area, 0.6 * minified * strongest);
     fragColor = vec4(v_color.rgb, v_color.a * coverage);
 }
 )");

@@ -26,7 +26,7 @@ namespace {
 constexpr int GlyphPadding = 2;
 // Part of every fingerprint: bump it when a change to the baker alters what it writes, or builds
 // keep the assets the old code made.
-constexpr int BakeRevision = 1;
+constexpr int BakeRevision = 2;
 constexpr int PageHeightStep = 64;
 
 // The descriptor and its fallbacks as one list, each without fallbacks of its own.

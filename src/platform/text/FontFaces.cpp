@@ -11,11 +11,14 @@
 namespace qm {
 namespace {
 
-constexpr std::array<hb_feature_t, 4> NoLigatures{{
+// No ligatures, so every letter keeps its own quad; lining figures, because the Latin face's
+// default old-style "1" reads as an "i" in a number.
+constexpr std::array<hb_feature_t, 5> ShapingFeatures{{
     {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     {HB_TAG('d', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 }};
 
 bool IsChineseScript(std::uint32_t script) {
@@ -168,7 +171,7 @@ void FontFaces::Shape(std::span<const char32_t> text, int start, int length, std
     hb_buffer_set_script(buffer_, static_cast<hb_script_t>(script));
     hb_buffer_set_language(buffer_,
                            hb_language_from_string(IsChineseScript(script) ? "zh-Hans" : "en", -1));
-    hb_shape(font, buffer_, NoLigatures.data(), static_cast<unsigned>(NoLigatures.size()));
+    hb_shape(font, buffer_, ShapingFeatures.data(), static_cast<unsigned>(ShapingFeatures.size()));
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);

@@ -8,8 +8,9 @@
 
 namespace qm::test {
 
-// Draws laid-out text in black on white on the CPU, the way the SDF shader does (one screen
-// pixel of edge ramp), so tests can count ink and people can look at the result. One layout unit
+// Draws laid-out text in black on white on the CPU, the way the SDF shader draws letters near
+// their baked size (one screen pixel of edge ramp), so tests can count ink and people can look
+// at the result. One layout unit
 // is one pixel; y grows upwards.
 class SdfPreview {
 public:

@@ -317,6 +317,18 @@ TEST(TextLayoutGeometry, FourVerticesPerVisibleLetterInDrawingOrder) {
               QuadBounds(geometry, geometry.characters[0]).YMax());
 }
 
+// The Latin face's default figures are old-style: "1" as short as an "i", "3" below the line.
+TEST(TextLayoutGeometry, DigitsStandOnTheBaselineAsTallAsCapitals) {
+    constexpr float size = 100.0f;
+    const TextGeometry geometry = LayOut(Settings("H0123456789", size));
+    const Rect capital = QuadBounds(geometry, geometry.characters[0]);
+    for (std::size_t i = 1; i < geometry.characters.size(); ++i) {
+        const Rect digit = QuadBounds(geometry, geometry.characters[i]);
+        EXPECT_NEAR(digit.YMax(), capital.YMax(), 0.05f * size) << "digit " << i - 1;
+        EXPECT_NEAR(digit.YMin(), capital.YMin(), 0.05f * size) << "digit " << i - 1;
+    }
+}
+
 TEST(TextLayoutGeometry, ImpossibleFontSizesShowNothingWithAWarning) {
     for (const float size : {0.0f, -12.0f, std::numeric_limits<float>::quiet_NaN()}) {
         const LogCapture log;
