@@ -207,6 +207,9 @@ void Engine::Render() {
         return;
     }
     RefreshScreenSize();
+    if (drawOnlyScreenshots_ && screenshotRequest_.empty()) {
+        return;
+    }
     for (EngineSystem* system : systems_) {
         system->Render();
     }

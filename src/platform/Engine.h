@@ -105,6 +105,9 @@ public:
 
     // Written after the current frame has been drawn (windowed only).
     void RequestScreenshot(std::filesystem::path file);
+    // Windowed: frames without a screenshot request are neither drawn nor presented, for tests
+    // that look at a few frames of a long run.
+    void DrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
 
 private:
     friend class Behaviour;
@@ -147,6 +150,7 @@ private:
     std::filesystem::path generatedDirectory_;
     std::function<bool(const std::string&)> urlOpener_;
     std::filesystem::path screenshotRequest_;
+    bool drawOnlyScreenshots_ = false;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
     std::chrono::steady_clock::time_point lastFrameTime_;

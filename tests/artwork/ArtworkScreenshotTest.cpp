@@ -34,7 +34,9 @@ void ExpectNear(Color32 actual, Color32 expected, int tolerance = 3) {
 
 class ArtworkScreenshotTest : public ::testing::Test {
 protected:
-    ArtworkScreenshotTest() : scene_(UiSceneSetup::Window()) {}
+    ArtworkScreenshotTest() : scene_(UiSceneSetup::Window()) {
+        scene_.GetEngine().DrawOnlyScreenshots(true);
+    }
     UiScene scene_;
 };
 

@@ -14,17 +14,25 @@ namespace {
 
 using test::AStageTestGame;
 
+// The first stage in a window that draws only the frames the test captures: software GL makes
+// every other frame the bulk of the run.
+class WindowedGame : public AStageTestGame {
+public:
+    WindowedGame() : AStageTestGame(Windowed()) { GetEngine().DrawOnlyScreenshots(true); }
+
+private:
+    static Setup Windowed() {
+        Setup setup;
+        setup.headless = false;
+        return setup;
+    }
+};
+
 class AStageScreenshotTest : public ::testing::Test {
 protected:
     static std::filesystem::path Folder() {
         return std::filesystem::path(QUILLMERE_BINARY).parent_path().parent_path() /
                "test-artifacts" / "AStage";
-    }
-
-    AStageTestGame::Setup Windowed() {
-        AStageTestGame::Setup setup;
-        setup.headless = false;
-        return setup;
     }
 
     // Draws the current screen into NAME.png and checks the file came out.
@@ -51,7 +59,7 @@ protected:
 };
 
 TEST_F(AStageScreenshotTest, TitleQuoteAndNarration) {
-    AStageTestGame game(Windowed());
+    WindowedGame game;
     game.StepSeconds(8.0);
     Shoot(game, "01-title");
     game.Click("Settings");
@@ -72,7 +80,7 @@ TEST_F(AStageScreenshotTest, TitleQuoteAndNarration) {
 }
 
 TEST_F(AStageScreenshotTest, PuzzleCloseUps) {
-    AStageTestGame game(Windowed());
+    WindowedGame game;
     game.EnterRoom();
     game.JumpToBeat(StoryBeat::Bookcase);
     game.Click("BookcaseHotspot");
@@ -93,7 +101,7 @@ TEST_F(AStageScreenshotTest, PuzzleCloseUps) {
 }
 
 TEST_F(AStageScreenshotTest, FinishedRoomAndMemories) {
-    AStageTestGame game(Windowed());
+    WindowedGame game;
     game.EnterRoom();
     game.JumpToBeat(StoryBeat::Complete);
     game.Progress().bedsideAligned = true;

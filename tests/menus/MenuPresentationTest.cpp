@@ -147,7 +147,9 @@ TEST_F(MenuPresentationTest, VignetteNeverBlocksATap) {
 
 class PauseMenuScreenshotTest : public MenuPresentationTest {
 protected:
-    PauseMenuScreenshotTest() : MenuPresentationTest(UiSceneSetup::Window()) {}
+    PauseMenuScreenshotTest() : MenuPresentationTest(UiSceneSetup::Window()) {
+        scene_.GetEngine().DrawOnlyScreenshots(true);
+    }
 };
 
 TEST_F(PauseMenuScreenshotTest, PauseMenuOverTheRoom) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,38 @@ TEST_F(EngineTest, UrlOpenerReceivesTheAddress) {
     });
     EXPECT_TRUE(engine_.OpenURL("https://example.org/"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
+}
+
+// Counts the frames the engine has its systems draw.
+class DrawCounter : public EngineSystem {
+public:
+    void Render() override { ++draws; }
+    int draws = 0;
+};
+
+TEST(WindowedEngineTest, DrawingOnlyScreenshotsSkipsTheFramesInBetween) {
+    test::TemporaryDirectory directory;
+    EngineOptions options;
+    options.headless = false;
+    options.dataDirectory = directory.Path();
+    Engine engine(options);
+    std::string failure;
+    ASSERT_TRUE(engine.Start(failure)) << failure;
+    DrawCounter counter;
+    engine.AddSystem(counter);
+    engine.DrawOnlyScreenshots(true);
+    engine.Step(Frame);
+    engine.Step(Frame);
+    EXPECT_EQ(counter.draws, 0);
+    const std::filesystem::path shot = directory.Path() / "shot.png";
+    engine.RequestScreenshot(shot);
+    engine.Step(Frame);
+    EXPECT_EQ(counter.draws, 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    engine.DrawOnlyScreenshots(false);
+    engine.Step(Frame);
+    EXPECT_EQ(counter.draws, 2);
+    engine.RemoveSystem(counter);
 }
 
 }  // namespace

@@ -184,7 +184,9 @@ TEST_F(TitleWithBackgroundOnlyTest, MissingArtworkDrawsNothingAndTheMenuWorksAtO
 
 class TitleScreenshotTest : public TitleMenuPresentationTest {
 protected:
-    TitleScreenshotTest() : TitleMenuPresentationTest(UiSceneSetup::Window(1920, 1080)) {}
+    TitleScreenshotTest() : TitleMenuPresentationTest(UiSceneSetup::Window(1920, 1080)) {
+        scene_.GetEngine().DrawOnlyScreenshots(true);
+    }
 };
 
 TEST_F(TitleScreenshotTest, TitleScreenWithItsArtwork) {

@@ -32,19 +32,6 @@ namespace {
 
 constexpr double Frame = 1.0 / 60.0;
 
-// Tiny clips made once with the ffmpeg command line: 64x36, blue, 10 fps, three seconds.
-class Clips : public test::ClipFolder {
-public:
-    Clips() {
-        const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=3 ";
-        const std::string sine = "-f lavfi -i sine=f=440:r=44100:d=3 ";
-        const std::string h264 = "-c:v libx264 -pix_fmt yuv420p ";
-        Make("sound.mp4", blue + sine + h264 + "-c:a aac");
-        Make("silent.mp4", blue + h264 + "-an");
-        test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
-    }
-};
-
 // Holds a clip back until the test opens it; one never opened never gets ready.
 class Gate {
 public:
@@ -128,9 +115,6 @@ bool IsClipBlue(const Texture& texture, int x, int y) {
 
 class EndingVideoPlayerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { clips_ = std::make_unique<Clips>(); }
-    static void TearDownTestSuite() { clips_.reset(); }
-
     // A headless engine whose "BStage/Ending" is this clip (none when empty), or the build's
     // own ending film when asked for.
     void OpenEngine(const std::string& clip, bool generatedPack = false) {
@@ -146,7 +130,7 @@ protected:
         if (!clip.empty()) {
             const std::filesystem::path target = assets_->Path() / "Resources/BStage/Ending.mp4";
             std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy_file(clips_->Path(clip), target);
+            std::filesystem::copy_file(clips_.Path(clip), target);
         }
         engine_ = std::make_unique<Engine>(options);
         AudioEngine::AddTo(*engine_);
@@ -207,7 +191,7 @@ protected:
     bool Prepared() const { return player_->Player() && player_->Player()->IsPrepared(); }
     bool Playing() const { return player_->Player() && player_->Player()->IsPlaying(); }
 
-    static std::unique_ptr<Clips> clips_;
+    const test::ClipFolder clips_{"three-seconds"};
     LogCapture log_;
     std::unique_ptr<test::TemporaryDirectory> assets_;
     std::unique_ptr<Engine> engine_;
@@ -216,8 +200,6 @@ protected:
     RawImage* surface_ = nullptr;
     double requestTime_ = 0.0;
 };
-
-std::unique_ptr<Clips> EndingVideoPlayerTest::clips_;
 
 TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
     OpenEngine("", true);

@@ -1,29 +1,21 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "support/TestSupport.h"
-
 namespace qm::test {
 
-// A temporary folder of tiny clips made with the ffmpeg command line.
+// A set of tiny clips the build makes once with the ffmpeg command line (tests/CMakeLists.txt
+// says what each one holds): "one-second" or "three-seconds".
 class ClipFolder {
 public:
-    std::filesystem::path Path(const std::string& name) const { return directory_.Path() / name; }
+    explicit ClipFolder(const std::string& set)
+        : directory_(std::filesystem::path(QUILLMERE_TEST_CLIPS) / set) {}
 
-protected:
-    void Make(const std::string& name, const std::string& ffmpegArguments) {
-        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + ffmpegArguments +
-                                    " \"" + Path(name).string() + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
+    std::filesystem::path Path(const std::string& name) const { return directory_ / name; }
 
 private:
-    TemporaryDirectory directory_;
+    std::filesystem::path directory_;
 };
 
 }  // namespace qm::test

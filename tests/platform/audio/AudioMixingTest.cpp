@@ -1,5 +1,6 @@
 // What really reaches the output, read back from SDL's disk driver: raw signed 16-bit stereo
-// at 48 kHz, written in real time.
+// at 48 kHz, written as fast as it is mixed (the tests wait on the written length, not the
+// clock).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,6 +59,7 @@ std::vector<std::int16_t> MixToFile(Play play) {
     {
         const test::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
         const test::ScopedEnvironment output("SDL_DISKAUDIOFILE", file.string());
+        const test::ScopedEnvironment unpaced("SDL_DISKAUDIODELAY", "0");
         test::AudioTestEngine engine(std::filesystem::path{});  // the real bank and cues
         EXPECT_TRUE(engine.Get().Audio().IsInitialized());
         play(engine.Get(), MixedOutput(file));

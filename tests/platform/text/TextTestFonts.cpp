@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/FontBaker.h"
-#include "platform/text/FontCharacterSet.h"
 #include "platform/text/TextLayout.h"
 #include "support/TestSupport.h"
 
@@ -12,38 +11,19 @@ namespace {
 
 constexpr const char* AssetPath = "Fonts/TestSerif";
 
-std::filesystem::path BakedPack() {
-    static TemporaryDirectory directory;
-    static const bool baked = [] {
-        FontCharacterSet characters;
-        characters.AddDefaults();
-        characters.AddText(TextTestFonts::Characters);
-        const std::vector<char32_t> set = characters.Characters();
-        return FontBaker(TextTestFonts::SerifDescriptor(AssetPath), {}).Bake(set, directory.Path());
-    }();
-    EXPECT_TRUE(baked);
-    return directory.Path();
-}
-
 }  // namespace
 
 FontDescriptor TextTestFonts::SerifDescriptor(const std::string& asset) {
-    FontDescriptor latin;
-    latin.family = "EBGaramond12";
-    latin.bold = true;
-    latin.scripts = {"Latn"};
-    FontDescriptor serif;
+    const std::filesystem::path list =
+        std::filesystem::path(QUILLMERE_TEST_FIXTURES) / "fonts/TestFonts.json";
+    FontDescriptor serif =
+        FontBaker::ReadJobs(nlohmann::ordered_json::parse(ReadFileText(list))).front().font;
     serif.asset = asset;
-    serif.family = "Noto Serif CJK SC";
-    serif.pattern = ":lang=zh-cn";
-    serif.bold = true;
-    serif.scripts = {"Hani"};
-    serif.fallbacks = {latin};
     return serif;
 }
 
 Resources& TextTestFonts::Pack() {
-    static Resources resources({BakedPack()});
+    static Resources resources({QUILLMERE_TEST_PACK});
     return resources;
 }
 

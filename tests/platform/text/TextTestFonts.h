@@ -11,15 +11,11 @@
 
 namespace qm::test {
 
-// A small font asset with the shipped Serif faces, baked once per test process into a
-// temporary pack with the characters these tests use (and none of the rare ones the run-time
-// tests ask for).
+// A small font asset with the shipped Serif faces, baked once by the build into the test pack
+// (tests/fixtures/fonts lists its faces and characters).
 class TextTestFonts {
 public:
-    static constexpr const char* Characters =
-        "你好世界我们今天出发吧真的永远一二三四五六七八九十天地玄黄宇宙洪荒日月盈昃辰宿列张"
-        "寒来暑往秋收冬藏门钥匙说𠮷";
-
+    // The fixture's faces under another asset name.
     static FontDescriptor SerifDescriptor(const std::string& asset);
     // The pack the fixture asset "Fonts/TestSerif" lives in.
     static Resources& Pack();

@@ -26,30 +26,11 @@ namespace {
 
 using Rgba = std::array<int, 4>;
 
-constexpr Rgba Blue{51, 102, 204, 255};  // the 0x3366CC of the clips below
+constexpr Rgba Blue{51, 102, 204, 255};  // the 0x3366CC of the test clips
 constexpr Rgba Red{255, 0, 0, 255};
 constexpr Rgba PureBlue{0, 0, 255, 255};
 constexpr Rgba Black{0, 0, 0, 255};
 constexpr int ColourTolerance = 8;
-
-// Tiny clips made once with the ffmpeg command line: 64x36 at 10 fps, one second long.
-class Clips : public test::ClipFolder {
-public:
-    Clips() {
-        const std::string blue = "-f lavfi -i color=c=0x3366cc:s=64x36:r=10:d=1 ";
-        const std::string sine = "-f lavfi -i sine=f=440:r=44100:d=1 ";
-        const std::string h264 = "-c:v libx264 -pix_fmt yuv420p ";
-        Make("sound.mp4", blue + sine + h264 + "-c:a aac");
-        Make("silent.mp4", blue + h264 + "-an");
-        Make("two-tracks.mp4", blue + sine + "-map 0 -map 1 -map 1 " + h264 + "-c:a aac");
-        Make("red-then-blue.mp4",
-             "-f lavfi -i \"color=c=red:s=64x36:r=10:d=0.5[a];"
-             "color=c=blue:s=64x36:r=10:d=0.5[b];[a][b]concat=n=2:v=1:a=0[out0]\" " +
-                 h264);
-        Make("sound-only.mp4", sine + "-c:a aac");
-        test::WriteFileText(Path("corrupt.mp4"), "this is not a video, only some text");
-    }
-};
 
 // Stands for a stream that never arrives: opening waits until the player stops.
 class NeverReadySource final : public VideoSource {
@@ -91,12 +72,9 @@ void ExpectColour(const Texture& texture, int x, int y, const Rgba& expected) {
 
 class VideoPlayerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { clips_ = std::make_unique<Clips>(); }
-    static void TearDownTestSuite() { clips_.reset(); }
-
     // A player that counts its end and error events.
     std::unique_ptr<VideoPlayer> Open(const std::string& clip) {
-        auto player = std::make_unique<VideoPlayer>(clips_->Path(clip));
+        auto player = std::make_unique<VideoPlayer>(clips_.Path(clip));
         player->OnEnd([this] { ++ends_; });
         player->OnError([this](const std::string& message) { errors_.push_back(message); });
         return player;
@@ -122,12 +100,10 @@ protected:
         return RunUntil(player, 0.05, [this] { return ends_ > 0 || !errors_.empty(); });
     }
 
-    static std::unique_ptr<Clips> clips_;
+    const test::ClipFolder clips_{"one-second"};
     int ends_ = 0;
     std::vector<std::string> errors_;
 };
-
-std::unique_ptr<Clips> VideoPlayerTest::clips_;
 
 TEST_F(VideoPlayerTest, PreparesWithoutPlayingAndReportsTheClip) {
     struct Case {
@@ -264,7 +240,7 @@ TEST_F(VideoPlayerTest, BadInputEndsInOneErrorEvent) {
 
 TEST_F(VideoPlayerTest, AnErrorNobodyHandlesGoesToTheLog) {
     const LogCapture log;
-    VideoPlayer player(clips_->Path("corrupt.mp4"));
+    VideoPlayer player(clips_.Path("corrupt.mp4"));
     player.Prepare();
     ASSERT_TRUE(RunUntil(player, 0.05, [&] { return log.Count(LogLevel::Error) > 0; }));
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Video playback failed: Could not read video"));
