@@ -17,9 +17,9 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/text/FontAsset.h"
-#include "stage_a/TitleMothAnimation.h"
+#include "session/BStageProgress.h"
+#include "session/TitleMothAnimation.h"
 #include "stage_b/BStageController.h"
-#include "stage_b/BStageProgress.h"
 #include "stage_b/BStageScene.h"
 
 namespace {
