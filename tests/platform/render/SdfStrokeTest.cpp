@@ -101,9 +101,9 @@ Row RenderLetters(int width, int height) {
     options.windowHeight = height;
     options.dataDirectory = directory.Path();
     Engine engine(options);
-    UIRenderer::Install();
     std::string failure;
     EXPECT_TRUE(engine.Start(failure)) << failure;
+    UIRenderer::AddTo(engine);
     const float scale =
         std::min(static_cast<float>(width) / PlayWidth, static_cast<float>(height) / PlayHeight);
     Camera& camera = engine.CreateObject("UI Camera").AddBehaviour<Camera>();
