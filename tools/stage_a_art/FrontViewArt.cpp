@@ -246,10 +246,16 @@ void PaintCabinet(const ArtCanvas& canvas, const PixelBox& lilies, bool ajar) {
         cairo_fill(cr);
         return;
     }
-    FillBox(canvas, door.x, door.y, door.w, door.h, Hex("#1a0f08"));
-    canvas.Glow(door.CentreX(), door.y + door.h * 0.6, door.w * 0.7, Hex("#f6c06a", 0.5));
+    cairo_rectangle(cr, door.x, door.y, door.w, door.h);
+    cairo_pattern_t* inside = cairo_pattern_create_radial(door.CentreX(), door.CentreY(), 0,
+                                                          door.CentreX(), door.CentreY(), door.w);
+    cairo_pattern_add_color_stop_rgb(inside, 0, 0.98, 0.82, 0.52);
+    cairo_pattern_add_color_stop_rgb(inside, 1, 0.36, 0.22, 0.11);
+    cairo_set_source(cr, inside);
+    cairo_fill(cr);
+    cairo_pattern_destroy(inside);
     titleart::Sheet moth(static_cast<int>(door.w), static_cast<int>(door.h));
-    titleart::DrawMoth(moth, {door.w * 0.55, door.h * 0.55, -0.4, door.h * 0.42, 0.8, 0.8});
+    titleart::DrawMoth(moth, {door.w * 0.58, door.h * 0.5, -0.4, door.h * 0.4, 0.9, 0.2});
     canvas.Place(moth.Surface(), door.x, door.y, door.w, door.h);
     // The door swung half open towards the room, hinged on the left.
     cairo_move_to(cr, door.x, door.y);

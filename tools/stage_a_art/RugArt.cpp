@@ -85,7 +85,7 @@ void DrawRugField(const ArtCanvas& canvas) {
     cairo_stroke(cr);
     // Flowers in two columns on either side; the middle is kept for the letters.
     int index = 0;
-    for (const double u : {0.14, 0.27, 0.73, 0.86}) {
+    for (const double u : {0.11, 0.21, 0.79, 0.89}) {
         for (const double v : {0.3, 0.5, 0.7}) {
             Flower(canvas, w * u, h * v - 10, 34, FlowerColours()[index++ % 3]);
         }
