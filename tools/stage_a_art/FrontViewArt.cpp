@@ -172,9 +172,9 @@ void PaintRug(const ArtCanvas& canvas, const PixelBox& rug, Frame frame) {
     if (frame != Frame::Rug) {
         return;
     }
-    // The letters lie scattered, as the close-up first shows them.
+    // The letters lie scattered where the close-up first shows them.
     const std::array<std::pair<const char*, std::array<double, 2>>, 3> scattered{
-        {{"E", {0.24, 0.42}}, {"D", {0.55, 0.62}}, {"B", {0.80, 0.38}}}};
+        {{"B", {0.22, 0.38}}, {"E", {0.78, 0.38}}, {"D", {0.5, 0.64}}}};
     const ArtCanvas letter(LetterWidth, LetterHeight);
     for (const auto& [name, place] : scattered) {
         cairo_save(letter.Cr());
