@@ -1,18 +1,16 @@
 // The hanging scroll above the bed: a crescent, a moth and the words "安眠" (sleep well). Hung the
 // wrong way round it is mirrored, which the writing gives away at a glance.
 #include <cmath>
+#include <utility>
 
 #include "ArtCanvas.h"
 #include "Pictures.h"
 
 namespace qm::art {
 
-namespace {
-
-void PaintScroll(const std::filesystem::path& file, bool mirrored) {
-    const int w = 308;
-    const int h = 626;
-    ArtCanvas canvas(w, h);
+void DrawScroll(const ArtCanvas& canvas, bool mirrored) {
+    const int w = ScrollWidth;
+    const int h = ScrollHeight;
     cairo_t* cr = canvas.Cr();
     if (mirrored) {
         cairo_translate(cr, w, 0);
@@ -53,14 +51,15 @@ void PaintScroll(const std::filesystem::path& file, bool mirrored) {
     cairo_fill(cr);
     Random random(mirrored ? 41u : 42u);
     canvas.Noise(random, 0.07);
-    canvas.Save(file);
 }
 
-}  // namespace
-
 void PaintBedside(const std::filesystem::path& out) {
-    PaintScroll(out / "Pattern.png", true);
-    PaintScroll(out / "PatternAligned.png", false);
+    for (const auto& [name, mirrored] :
+         {std::pair{"Pattern.png", true}, {"PatternAligned.png", false}}) {
+        const ArtCanvas canvas(ScrollWidth, ScrollHeight);
+        DrawScroll(canvas, mirrored);
+        canvas.Save(out / name);
+    }
 }
 
 }  // namespace qm::art

@@ -1,5 +1,6 @@
 // Three small framed paintings for the bookcase tiles. Each has an unmistakable up: a hanging
 // lamp, an arched window with the moon above the sill, a vase standing on a shelf.
+#include <array>
 #include <cmath>
 
 #include "ArtCanvas.h"
@@ -9,7 +10,7 @@ namespace qm::art {
 
 namespace {
 
-constexpr int Size = 512;
+constexpr int Size = TilePaintingSize;
 
 void PaintFrame(const ArtCanvas& canvas, const Rgb& wall) {
     cairo_t* cr = canvas.Cr();
@@ -31,14 +32,12 @@ void PaintFrame(const ArtCanvas& canvas, const Rgb& wall) {
     cairo_stroke(cr);
 }
 
-void Finish(ArtCanvas& canvas, const std::filesystem::path& file, std::uint32_t seed) {
+void Finish(const ArtCanvas& canvas, std::uint32_t seed) {
     Random random(seed);
     canvas.Noise(random, 0.06);
-    canvas.Save(file);
 }
 
-void PaintLamp(const std::filesystem::path& file) {
-    ArtCanvas canvas(Size, Size);
+void DrawLamp(const ArtCanvas& canvas) {
     cairo_t* cr = canvas.Cr();
     PaintFrame(canvas, Hex("#1c2430"));
     canvas.Glow(256, 300, 260, Hex("#f6c06a", 0.55));
@@ -61,11 +60,10 @@ void PaintLamp(const std::filesystem::path& file) {
     canvas.SetColor(Hex("#d5b07a", 0.5));
     cairo_rectangle(cr, 170, 418, 172, 12);
     cairo_fill(cr);
-    Finish(canvas, file, 11);
+    Finish(canvas, 11);
 }
 
-void PaintWindow(const std::filesystem::path& file) {
-    ArtCanvas canvas(Size, Size);
+void DrawWindow(const ArtCanvas& canvas) {
     cairo_t* cr = canvas.Cr();
     PaintFrame(canvas, Hex("#2e2219"));
     cairo_move_to(cr, 130, 400);
@@ -96,11 +94,10 @@ void PaintWindow(const std::filesystem::path& file) {
     canvas.SetColor(Hex("#5b3b22"));
     cairo_rectangle(cr, 100, 400, 312, 34);
     cairo_fill(cr);
-    Finish(canvas, file, 12);
+    Finish(canvas, 12);
 }
 
-void PaintVase(const std::filesystem::path& file) {
-    ArtCanvas canvas(Size, Size);
+void DrawVase(const ArtCanvas& canvas) {
     cairo_t* cr = canvas.Cr();
     PaintFrame(canvas, Hex("#24301f"));
     canvas.Glow(200, 160, 300, Hex("#f0b567", 0.25));
@@ -128,15 +125,23 @@ void PaintVase(const std::filesystem::path& file) {
     canvas.SetColor(Hex("#4a2e1a"));
     cairo_rectangle(cr, 40, 440, Size - 80, 32);
     cairo_fill(cr);
-    Finish(canvas, file, 13);
+    Finish(canvas, 13);
 }
 
 }  // namespace
 
+void DrawTilePainting(const ArtCanvas& canvas, int tile) {
+    constexpr std::array<void (*)(const ArtCanvas&), 3> Painters{DrawLamp, DrawWindow, DrawVase};
+    Painters.at(static_cast<std::size_t>(tile))(canvas);
+}
+
 void PaintBookcaseTiles(const std::filesystem::path& out) {
-    PaintLamp(out / "Lamp.png");
-    PaintWindow(out / "Window.png");
-    PaintVase(out / "Vase.png");
+    int tile = 0;
+    for (const char* name : {"Lamp.png", "Window.png", "Vase.png"}) {
+        const ArtCanvas canvas(TilePaintingSize, TilePaintingSize);
+        DrawTilePainting(canvas, tile++);
+        canvas.Save(out / name);
+    }
 }
 
 }  // namespace qm::art

@@ -14,8 +14,8 @@ namespace qm::art {
 
 namespace {
 
-constexpr int BaseWidth = 846;
-constexpr int BaseHeight = 1000;
+constexpr int BaseWidth = LilyBaseWidth;
+constexpr int BaseHeight = LilyBaseHeight;
 
 struct PetalBox {
     double u, v, w, h;      // fractions of the base, v from the bottom
@@ -80,8 +80,19 @@ void PaintPetal(const std::filesystem::path& file, const PetalBox& box, bool gra
     canvas.Save(file);
 }
 
-void PaintBase(const std::filesystem::path& file) {
-    ArtCanvas canvas(BaseWidth, BaseHeight);
+// Every petal where it grows on the base.
+void DrawPetalsInPlace(const ArtCanvas& canvas, bool gray) {
+    for (const PetalBox& box : Petals) {
+        cairo_save(canvas.Cr());
+        cairo_translate(canvas.Cr(), BoxLeft(box), BoxTop(box));
+        DrawPetal(canvas, box, gray);
+        cairo_restore(canvas.Cr());
+    }
+}
+
+}  // namespace
+
+void DrawLilies(const ArtCanvas& canvas) {
     cairo_t* cr = canvas.Cr();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     canvas.SetColor(Hex("#35532a"));
@@ -128,19 +139,17 @@ void PaintBase(const std::filesystem::path& file) {
     cairo_rectangle(cr, 352, 760, 12, 170);
     cairo_fill(cr);
     // The black-and-white lilies keep grey petals; the coloured ones are laid over them.
-    for (const PetalBox& box : Petals) {
-        cairo_save(cr);
-        cairo_translate(cr, BoxLeft(box), BoxTop(box));
-        DrawPetal(canvas, box, true);
-        cairo_restore(cr);
-    }
-    canvas.Save(file);
+    DrawPetalsInPlace(canvas, true);
 }
 
-}  // namespace
+void DrawColouredPetals(const ArtCanvas& canvas) {
+    DrawPetalsInPlace(canvas, false);
+}
 
 void PaintLilies(const std::filesystem::path& out) {
-    PaintBase(out / "Base.png");
+    const ArtCanvas base(LilyBaseWidth, LilyBaseHeight);
+    DrawLilies(base);
+    base.Save(out / "Base.png");
     for (std::size_t index = 0; index < Petals.size(); ++index) {
         const std::string name = "Petal" + std::to_string(index);
         PaintPetal(out / (name + ".png"), Petals[index], false);

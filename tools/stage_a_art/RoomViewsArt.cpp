@@ -1,5 +1,5 @@
-// The finished room seen from its other two sides: the window wall with the lilies on the sill,
-// and the writing desk under its lamp. Night outside, warm lamplight inside.
+// The finished room seen from its other two sides: the window wall with the grey lilies on the
+// sill, and the writing desk under its lamp. Night outside, warm lamplight inside.
 #include <cmath>
 
 #include "ArtCanvas.h"
@@ -79,23 +79,10 @@ void PaintWindowView(const std::filesystem::path& file) {
         canvas.SetColor(Hex("#5a1e22"));
         cairo_fill(cr);
     }
-    canvas.SetColor(Hex("#8f9fb3", 0.9));
-    cairo_move_to(cr, 920, 640);
-    cairo_curve_to(cr, 900, 600, 905, 560, 930, 540);
-    cairo_line_to(cr, 990, 540);
-    cairo_curve_to(cr, 1015, 560, 1020, 600, 1000, 640);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    for (const double tip : {-60.0, 0.0, 55.0}) {
-        canvas.SetColor(Hex("#35532a"));
-        cairo_set_line_width(cr, 5);
-        cairo_move_to(cr, 960, 545);
-        cairo_curve_to(cr, 960, 500, 960 + tip, 470, 960 + tip, 440);
-        cairo_stroke(cr);
-        canvas.SetColor(Hex("#b9b6b0"));
-        cairo_arc(cr, 960 + tip, 432, 20, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
+    // The lilies of the front view, grey now, on the sill.
+    const ArtCanvas lilies(LilyBaseWidth, LilyBaseHeight);
+    DrawLilies(lilies);
+    canvas.Place(lilies.Surface(), 833, 343, 254, 300);
     canvas.Glow(300, 420, 700, Hex("#f2b263", 0.22));
     canvas.Noise(random, 0.05);
     canvas.Vignette(0.6);

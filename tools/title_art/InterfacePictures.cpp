@@ -9,13 +9,13 @@ namespace qm::titleart {
 namespace {
 
 constexpr int Side = 256;
-const Tone Paper = Rgb(0xE6DAC0);
+const art::Rgb Paper = art::Hex("#E6DAC0");
 
 // The disc every control sits on: dark glass with a parchment rim.
 void Disc(const Sheet& sheet) {
     cairo_t* cr = sheet.Cr();
     const auto disc = [](cairo_t* c) { cairo_arc(c, Side / 2.0, Side / 2.0, 104, 0, 2 * M_PI); };
-    sheet.Soft(disc, Rgb(0x000000, 0.7), 8, 0, 5);
+    sheet.Soft(disc, art::Hex("#000000", 0.7), 8, 0, 5);
     disc(cr);
     cairo_pattern_t* glass = cairo_pattern_create_radial(110, 96, 10, 128, 128, 110);
     cairo_pattern_add_color_stop_rgba(glass, 0.0, 0.2, 0.15, 0.11, 0.9);
@@ -72,12 +72,12 @@ void PaintPauseIcon(const std::filesystem::path& file) {
     const auto cover = [](cairo_t* c) {
         PolygonPath(c, {{60, 40}, {236, 28}, {250, 262}, {72, 280}});
     };
-    sheet.Soft(cover, Rgb(0x000000, 0.7), 10, 0, 5);
+    sheet.Soft(cover, art::Hex("#000000", 0.7), 10, 0, 5);
     PolygonPath(cr, {{72, 280}, {250, 262}, {254, 282}, {80, 300}});
-    sheet.Ink(Rgb(0xCFC1A2));
+    sheet.Ink(art::Hex("#CFC1A2"));
     cairo_fill(cr);
     cover(cr);
-    Shade(cr, 60, 40, 250, 280, Rgb(0x542B1F), Rgb(0x29140F), true);
+    Shade(cr, 60, 40, 250, 280, art::Hex("#542B1F"), art::Hex("#29140F"), true);
     sheet.Ink(Paper);
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
@@ -88,7 +88,7 @@ void PaintPauseIcon(const std::filesystem::path& file) {
     cairo_stroke(cr);
     // The ribbon hangs out below the pages.
     PolygonPath(cr, {{196, 266}, {200, 306}, {212, 294}, {222, 304}, {218, 264}});
-    sheet.Ink(Rgb(0x9A2A2A));
+    sheet.Ink(art::Hex("#9A2A2A"));
     cairo_fill(cr);
     // Moth emblem: two pairs of wings and a body.
     cairo_save(cr);
@@ -106,7 +106,7 @@ void PaintPauseIcon(const std::filesystem::path& file) {
     cairo_fill(cr);
     cairo_move_to(cr, 0, -14);
     cairo_line_to(cr, 0, 34);
-    sheet.Ink(Rgb(0x2A140E));
+    sheet.Ink(art::Hex("#2A140E"));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -12,11 +12,11 @@ namespace {
 constexpr int EntryHeight = 288;
 constexpr double IconWidth = 248;
 constexpr double CaptionX = 400;
-const Tone Parchment = Rgb(0xD1C9B8);
+const art::Rgb Parchment = art::Hex("#D1C9B8");
 
 // Strokes the icon in parchment over a soft dark shadow, so it reads on light and dark.
 void DrawIcon(const Sheet& sheet, const ShapePath& path) {
-    sheet.Soft(path, Rgb(0x000000, 0.85), 6, 0, 4, 22);
+    sheet.Soft(path, art::Hex("#000000", 0.85), 6, 0, 4, 22);
     path(sheet.Cr());
     sheet.Ink(Parchment);
     cairo_set_line_width(sheet.Cr(), 11);
@@ -28,7 +28,7 @@ void DrawCaption(const Sheet& sheet, const std::string& text, const TextStyle& s
     const Box ink = sheet.Measure(text, style);
     const double y = centreY - ink.height / 2;
     const auto outline = [&](cairo_t* cr) { TextPath(cr, text, style, x, y); };
-    sheet.Soft(outline, Rgb(0x000000, 0.8), 5, 2, 5);
+    sheet.Soft(outline, art::Hex("#000000", 0.8), 5, 2, 5);
     outline(sheet.Cr());
     sheet.Ink(Parchment);
     cairo_fill(sheet.Cr());

@@ -16,7 +16,7 @@ Box ShownWindow(int width, int height, double u, double v, double w, double h) {
 // Letters in pale parchment with a warm halo, drawn into `area` left-aligned and centred
 // vertically at the largest size that fits.
 void Letter(const Sheet& sheet, const std::string& text, TextStyle style, const Box& area,
-            const Tone& ink, double haloRadius) {
+            const art::Rgb& ink, double haloRadius) {
     const Box natural = sheet.Measure(text, style);
     const double fit = std::min(area.width / natural.width, area.height / natural.height);
     style.pixels *= fit * 0.94;
@@ -26,8 +26,8 @@ void Letter(const Sheet& sheet, const std::string& text, TextStyle style, const 
     const double y = area.y + (area.height - inkBox.height) / 2;
 
     const auto outline = [&](cairo_t* c) { TextPath(c, text, style, x, y); };
-    sheet.Soft(outline, Rgb(0xFF9C4A, 0.55), static_cast<int>(haloRadius), 0, 0);
-    sheet.Soft(outline, Rgb(0x000000, 0.8), 4, 3, 5);
+    sheet.Soft(outline, art::Hex("#FF9C4A", 0.55), static_cast<int>(haloRadius), 0, 0);
+    sheet.Soft(outline, art::Hex("#000000", 0.8), 4, 3, 5);
 
     cairo_t* cr = sheet.Cr();
     const Box drawn = TextPath(cr, text, style, x, y);
@@ -46,7 +46,7 @@ void PaintChineseTitle(const std::filesystem::path& pack) {
     const Box window = ShownWindow(Width, Height, 0.058310993, 0.18623482, 0.8837131, 0.5802969);
     Box lettering = window;
     lettering.width *= 0.66;
-    Letter(sheet, ChineseTitle, {ChineseSerif, 150, true, 38}, lettering, Rgb(0xEDE2C8), 14);
+    Letter(sheet, ChineseTitle, {ChineseSerif, 150, true, 38}, lettering, art::Hex("#EDE2C8"), 14);
     // A hairline rule runs on from the last letter, ending in a small diamond.
     cairo_t* cr = sheet.Cr();
     const double ruleY = window.y + window.height * 0.52;
@@ -54,7 +54,7 @@ void PaintChineseTitle(const std::filesystem::path& pack) {
     const double end = window.x + window.width - 30;
     cairo_move_to(cr, start, ruleY);
     cairo_line_to(cr, end - 14, ruleY);
-    sheet.Ink(Rgb(0xC9B894, 0.7));
+    sheet.Ink(art::Hex("#C9B894", 0.7));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_move_to(cr, end - 14, ruleY);
@@ -71,7 +71,7 @@ void PaintEnglishTitle(const std::filesystem::path& pack) {
     constexpr int Height = 526;
     Sheet sheet(Width, Height);
     const Box window = ShownWindow(Width, Height, 0.05204301, 0.5554465, 0.8855914, 0.23356232);
-    Letter(sheet, "QUILLMERE", {LatinSerif, 110, false, 40}, window, Rgb(0xCDBFA4), 10);
+    Letter(sheet, "QUILLMERE", {LatinSerif, 110, false, 40}, window, art::Hex("#CDBFA4"), 10);
     sheet.Save(pack / "TitleMenu" / "title-en.png");
 }
 

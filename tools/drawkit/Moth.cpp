@@ -24,23 +24,23 @@ void HindwingPath(cairo_t* cr) {
 }
 
 // Candle light warms a colour without pushing it into orange.
-Tone Lit(const Tone& tone, double warmth) {
-    return Blend(tone, {tone.r * 1.3, tone.g * 1.08, tone.b * 0.82, tone.a}, warmth);
+art::Rgb Lit(const art::Rgb& tone, double warmth) {
+    return art::Mix(tone, {tone.r * 1.3, tone.g * 1.08, tone.b * 0.82, tone.a}, warmth);
 }
 
-void FillWith(cairo_t* cr, const Tone& tone) {
+void FillWith(cairo_t* cr, const art::Rgb& tone) {
     cairo_set_source_rgba(cr, tone.r, tone.g, tone.b, tone.a);
     cairo_fill_preserve(cr);
 }
 
-void Line(cairo_t* cr, const Tone& tone, double width) {
+void Line(cairo_t* cr, const art::Rgb& tone, double width) {
     cairo_set_source_rgba(cr, tone.r, tone.g, tone.b, tone.a);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
 
 // Dusty speckles, clipped to the current wing.
-void Speckle(cairo_t* cr, std::uint32_t seed, const Tone& tone) {
+void Speckle(cairo_t* cr, std::uint32_t seed, const art::Rgb& tone) {
     for (std::uint32_t i = 0; i < 40; ++i) {
         const double x = 0.08 + 0.88 * Hash(i, 1, seed);
         const double y = -0.3 + 0.6 * Hash(i, 2, seed);
@@ -52,13 +52,13 @@ void Speckle(cairo_t* cr, std::uint32_t seed, const Tone& tone) {
 
 void DrawWing(cairo_t* cr, double warmth) {
     HindwingPath(cr);
-    FillWith(cr, Lit(Rgb(0x6E5A46), warmth));
-    Line(cr, Rgb(0x2A2018, 0.5), 0.02);
+    FillWith(cr, Lit(art::Hex("#6E5A46"), warmth));
+    Line(cr, art::Hex("#2A2018", 0.5), 0.02);
 
     ForewingPath(cr);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0.05, 0.1, 0.95, -0.2);
-    const Tone inner = Lit(Rgb(0x45331F), warmth);
-    const Tone outer = Lit(Rgb(0x7A6248), warmth);
+    const art::Rgb inner = Lit(art::Hex("#45331F"), warmth);
+    const art::Rgb outer = Lit(art::Hex("#7A6248"), warmth);
     cairo_pattern_add_color_stop_rgb(shade, 0.0, inner.r, inner.g, inner.b);
     cairo_pattern_add_color_stop_rgb(shade, 0.7, outer.r, outer.g, outer.b);
     cairo_pattern_add_color_stop_rgb(shade, 1.0, inner.r, inner.g, inner.b);
@@ -67,27 +67,27 @@ void DrawWing(cairo_t* cr, double warmth) {
     cairo_pattern_destroy(shade);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    Line(cr, Rgb(0x241A12, 0.8), 0.03);
-    Speckle(cr, 31, Rgb(0x2E241A, 0.5));
-    Speckle(cr, 32, Lit(Rgb(0xB09A7C), warmth).WithAlpha(0.2));
+    Line(cr, art::Hex("#241A12", 0.8), 0.03);
+    Speckle(cr, 31, art::Hex("#2E241A", 0.5));
+    Speckle(cr, 32, Lit(art::Hex("#B09A7C"), warmth).WithAlpha(0.2));
     // Two wavy cross lines and the kidney spot between them.
     cairo_move_to(cr, 0.26, -0.3);
     cairo_curve_to(cr, 0.22, -0.14, 0.32, 0.0, 0.26, 0.22);
-    Line(cr, Rgb(0x2E2218, 0.75), 0.035);
+    Line(cr, art::Hex("#2E2218", 0.75), 0.035);
     cairo_move_to(cr, 0.62, -0.3);
     cairo_curve_to(cr, 0.56, -0.1, 0.6, 0.08, 0.46, 0.3);
-    Line(cr, Rgb(0x2E2218, 0.75), 0.035);
+    Line(cr, art::Hex("#2E2218", 0.75), 0.035);
     cairo_move_to(cr, 0.65, -0.3);
     cairo_curve_to(cr, 0.59, -0.1, 0.63, 0.08, 0.49, 0.3);
-    Line(cr, Lit(Rgb(0xC9BBA0), warmth).WithAlpha(0.5), 0.015);
+    Line(cr, Lit(art::Hex("#C9BBA0"), warmth).WithAlpha(0.5), 0.015);
     cairo_save(cr);
     cairo_translate(cr, 0.43, -0.05);
     cairo_rotate(cr, 0.4);
     cairo_scale(cr, 0.05, 0.085);
     cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * M_PI);
     cairo_restore(cr);
-    FillWith(cr, Rgb(0x2A1F16, 0.8));
-    Line(cr, Lit(Rgb(0xBFAF92), warmth).WithAlpha(0.6), 0.012);
+    FillWith(cr, art::Hex("#2A1F16", 0.8));
+    Line(cr, Lit(art::Hex("#BFAF92"), warmth).WithAlpha(0.6), 0.012);
     cairo_restore(cr);
     // A fringe along the outer margin.
     for (int i = 0; i <= 12; ++i) {
@@ -97,7 +97,7 @@ void DrawWing(cairo_t* cr, double warmth) {
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + 0.035, y + 0.02);
     }
-    Line(cr, Lit(Rgb(0x8A7A66), warmth).WithAlpha(0.7), 0.012);
+    Line(cr, Lit(art::Hex("#8A7A66"), warmth).WithAlpha(0.7), 0.012);
 }
 
 void DrawAntenna(cairo_t* cr, double side) {
@@ -119,7 +119,7 @@ void DrawAntenna(cairo_t* cr, double side) {
 }
 
 void DrawBody(cairo_t* cr, double warmth) {
-    const Tone fur = Lit(Rgb(0x54463A), warmth);
+    const art::Rgb fur = Lit(art::Hex("#54463A"), warmth);
     EllipsePath(cr, 0.0, 0.285, 0.075, 0.3);
     FillWith(cr, fur.Scaled(0.85));
     cairo_new_path(cr);

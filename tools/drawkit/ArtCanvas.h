@@ -6,18 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Colour.h"
+#include "PictureSurface.h"
+
 namespace qm::art {
-
-struct Rgb {
-    double r = 0.0;
-    double g = 0.0;
-    double b = 0.0;
-    double a = 1.0;
-};
-
-// #RRGGBB with an optional alpha.
-Rgb Hex(const char* hex, double alpha = 1.0);
-Rgb Mix(const Rgb& from, const Rgb& to, double amount);
 
 // A fixed-seed generator, so every build paints the same pixels.
 class Random {
@@ -31,16 +23,9 @@ private:
 };
 
 // One picture being painted: a Cairo image surface in pixels, origin top-left.
-class ArtCanvas {
+class ArtCanvas : public PictureSurface {
 public:
     ArtCanvas(int width, int height);
-    ~ArtCanvas();
-    ArtCanvas(const ArtCanvas&) = delete;
-    ArtCanvas& operator=(const ArtCanvas&) = delete;
-
-    cairo_t* Cr() const { return cr_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
     void SetColor(const Rgb& color) const;
     void Fill(const Rgb& color) const;
@@ -61,13 +46,10 @@ public:
     void TextInRect(const std::string& text, const std::string& font, double x, double y, double w,
                     double h, const Rgb& color) const;
 
-    void Save(const std::filesystem::path& file) const;
-
-private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
-    int width_;
-    int height_;
+    // Paints a finished picture (another canvas or a sheet's surface) stretched into the
+    // rectangle, turned by clockwise quarter turns about its centre.
+    void Place(cairo_surface_t* picture, double x, double y, double w, double h,
+               int quarterTurns = 0) const;
 };
 
 }  // namespace qm::art

@@ -9,21 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "Colour.h"
+#include "PictureSurface.h"
+
 namespace qm::titleart {
-
-struct Tone {
-    double r = 0.0;
-    double g = 0.0;
-    double b = 0.0;
-    double a = 1.0;
-
-    Tone WithAlpha(double alpha) const { return {r, g, b, alpha}; }
-    Tone Scaled(double factor) const { return {r * factor, g * factor, b * factor, a}; }
-};
-
-// 0xRRGGBB.
-Tone Rgb(std::uint32_t hex, double alpha = 1.0);
-Tone Blend(const Tone& from, const Tone& to, double amount);
 
 // Smooth value noise in 0..1, the same on every machine.
 double Noise(double x, double y, std::uint32_t seed);
@@ -35,8 +24,8 @@ void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> p
 void EllipsePath(cairo_t* cr, double x, double y, double radiusX, double radiusY);
 
 // Fills the current path with a gradient from (x0, y0) to (x1, y1); keeps the path on request.
-void Shade(cairo_t* cr, double x0, double y0, double x1, double y1, const Tone& from,
-           const Tone& to, bool keepPath = false);
+void Shade(cairo_t* cr, double x0, double y0, double x1, double y1, const art::Rgb& from,
+           const art::Rgb& to, bool keepPath = false);
 
 using ShapePath = std::function<void(cairo_t*)>;
 
@@ -60,22 +49,14 @@ struct Box {
 };
 
 // One transparent picture being painted, in pixels from the top-left.
-class Sheet {
+class Sheet : public art::PictureSurface {
 public:
     Sheet(int width, int height);
-    ~Sheet();
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
 
-    cairo_t* Cr() const { return cr_; }
-    cairo_surface_t* Surface() const { return surface_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-    void Ink(const Tone& tone) const;
-    void FillAll(const Tone& tone) const;
+    void Ink(const art::Rgb& tone) const;
+    void FillAll(const art::Rgb& tone) const;
     // A round light added onto what is there (or screened, which never blows out).
-    void Light(double x, double y, double radius, const Tone& tone,
+    void Light(double x, double y, double radius, const art::Rgb& tone,
                cairo_operator_t blend = CAIRO_OPERATOR_ADD) const;
     // Darkens towards the corners; `centreX`, `centreY` in 0..1 of the sheet.
     void Vignette(double centreX, double centreY, double strength) const;
@@ -85,21 +66,13 @@ public:
     void Blur(int radius) const;
     // A blurred copy of the shape (filled, or stroked when `strokeWidth` is set) painted
     // shifted by (dx, dy): drop shadows under, and halos round, what is drawn next.
-    void Soft(const ShapePath& shape, const Tone& tone, int blur, double dx, double dy,
+    void Soft(const ShapePath& shape, const art::Rgb& tone, int blur, double dx, double dy,
               double strokeWidth = 0.0) const;
     // Paints another sheet onto this one at (x, y).
     void Draw(const Sheet& other, double x, double y, double alpha = 1.0) const;
 
     // The ink box of the text when its ink's top-left lands on (x, y); nothing is drawn.
     Box Measure(const std::string& text, const TextStyle& style) const;
-
-    void Save(const std::filesystem::path& file) const;
-
-private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
-    int width_;
-    int height_;
 };
 
 }  // namespace qm::titleart

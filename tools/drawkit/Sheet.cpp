@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace qm::titleart {
@@ -79,17 +78,6 @@ void BlurPass(std::vector<std::uint8_t>& pixels, int width, int height, int stri
 
 }  // namespace
 
-Tone Rgb(std::uint32_t hex, double alpha) {
-    return {static_cast<double>((hex >> 16) & 0xFFu) / 255.0,
-            static_cast<double>((hex >> 8) & 0xFFu) / 255.0,
-            static_cast<double>(hex & 0xFFu) / 255.0, alpha};
-}
-
-Tone Blend(const Tone& from, const Tone& to, double amount) {
-    const auto mix = [amount](double a, double b) { return a + (b - a) * amount; };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
 double Hash(std::uint32_t a, std::uint32_t b, std::uint32_t seed) {
     std::uint32_t h = a * 0x8DA6B343u ^ b * 0xD8163841u ^ seed * 0xCB1AB31Fu;
     h ^= h >> 13;
@@ -129,8 +117,8 @@ void EllipsePath(cairo_t* cr, double x, double y, double radiusX, double radiusY
     cairo_restore(cr);
 }
 
-void Shade(cairo_t* cr, double x0, double y0, double x1, double y1, const Tone& from,
-           const Tone& to, bool keepPath) {
+void Shade(cairo_t* cr, double x0, double y0, double x1, double y1, const art::Rgb& from,
+           const art::Rgb& to, bool keepPath) {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgba(pattern, 0.0, from.r, from.g, from.b, from.a);
     cairo_pattern_add_color_stop_rgba(pattern, 1.0, to.r, to.g, to.b, to.a);
@@ -139,33 +127,21 @@ void Shade(cairo_t* cr, double x0, double y0, double x1, double y1, const Tone& 
     cairo_pattern_destroy(pattern);
 }
 
-Sheet::Sheet(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)),
-      width_(width),
-      height_(height) {
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot create a picture surface");
-    }
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+Sheet::Sheet(int width, int height) : art::PictureSurface(width, height) {
+    cairo_set_line_cap(Cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(Cr(), CAIRO_LINE_JOIN_ROUND);
 }
 
-Sheet::~Sheet() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
+void Sheet::Ink(const art::Rgb& tone) const {
+    cairo_set_source_rgba(Cr(), tone.r, tone.g, tone.b, tone.a);
 }
 
-void Sheet::Ink(const Tone& tone) const {
-    cairo_set_source_rgba(cr_, tone.r, tone.g, tone.b, tone.a);
-}
-
-void Sheet::FillAll(const Tone& tone) const {
+void Sheet::FillAll(const art::Rgb& tone) const {
     Ink(tone);
-    cairo_paint(cr_);
+    cairo_paint(Cr());
 }
 
-void Sheet::Light(double x, double y, double radius, const Tone& tone,
+void Sheet::Light(double x, double y, double radius, const art::Rgb& tone,
                   cairo_operator_t blend) const {
     cairo_pattern_t* pattern = cairo_pattern_create_radial(x, y, 0.0, x, y, radius);
     constexpr int Stops = 8;
@@ -174,37 +150,37 @@ void Sheet::Light(double x, double y, double radius, const Tone& tone,
         const double falloff = std::pow(1.0 - t, 2.2);
         cairo_pattern_add_color_stop_rgba(pattern, t, tone.r, tone.g, tone.b, tone.a * falloff);
     }
-    cairo_save(cr_);
-    cairo_set_operator(cr_, blend);
-    cairo_set_source(cr_, pattern);
-    cairo_arc(cr_, x, y, radius, 0.0, 2.0 * M_PI);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    cairo_save(Cr());
+    cairo_set_operator(Cr(), blend);
+    cairo_set_source(Cr(), pattern);
+    cairo_arc(Cr(), x, y, radius, 0.0, 2.0 * M_PI);
+    cairo_fill(Cr());
+    cairo_restore(Cr());
     cairo_pattern_destroy(pattern);
 }
 
 void Sheet::Vignette(double centreX, double centreY, double strength) const {
-    const double cx = centreX * width_;
-    const double cy = centreY * height_;
-    const double radius = std::hypot(std::max(cx, width_ - cx), std::max(cy, height_ - cy));
+    const double cx = centreX * Width();
+    const double cy = centreY * Height();
+    const double radius = std::hypot(std::max(cx, Width() - cx), std::max(cy, Height() - cy));
     cairo_pattern_t* pattern = cairo_pattern_create_radial(cx, cy, radius * 0.3, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(pattern, 0.0, 0, 0, 0, 0.0);
     cairo_pattern_add_color_stop_rgba(pattern, 0.6, 0, 0, 0, strength * 0.55);
     cairo_pattern_add_color_stop_rgba(pattern, 1.0, 0, 0, 0, strength);
-    cairo_save(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
-    cairo_set_source(cr_, pattern);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
+    cairo_save(Cr());
+    cairo_set_operator(Cr(), CAIRO_OPERATOR_ATOP);
+    cairo_set_source(Cr(), pattern);
+    cairo_paint(Cr());
+    cairo_restore(Cr());
     cairo_pattern_destroy(pattern);
 }
 
 void Sheet::Grain(double amount, std::uint32_t seed) const {
-    cairo_surface_flush(surface_);
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    cairo_surface_flush(Surface());
+    unsigned char* data = cairo_image_surface_get_data(Surface());
+    const int stride = cairo_image_surface_get_stride(Surface());
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < Width(); ++x) {
             unsigned char* pixel = data + y * stride + x * 4;
             const double offset =
                 (Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) - 0.5) *
@@ -216,49 +192,49 @@ void Sheet::Grain(double amount, std::uint32_t seed) const {
             }
         }
     }
-    cairo_surface_mark_dirty(surface_);
+    cairo_surface_mark_dirty(Surface());
 }
 
 void Sheet::Blur(int radius) const {
     if (radius <= 0) {
         return;
     }
-    cairo_surface_flush(surface_);
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(stride) * height_);
+    cairo_surface_flush(Surface());
+    unsigned char* data = cairo_image_surface_get_data(Surface());
+    const int stride = cairo_image_surface_get_stride(Surface());
+    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(stride) * Height());
     for (int pass = 0; pass < 3; ++pass) {
-        BlurPass(pixels, width_, height_, stride, radius, true);
-        BlurPass(pixels, width_, height_, stride, radius, false);
+        BlurPass(pixels, Width(), Height(), stride, radius, true);
+        BlurPass(pixels, Width(), Height(), stride, radius, false);
     }
     std::copy(pixels.begin(), pixels.end(), data);
-    cairo_surface_mark_dirty(surface_);
+    cairo_surface_mark_dirty(Surface());
 }
 
-void Sheet::Soft(const ShapePath& shape, const Tone& tone, int blur, double dx, double dy,
+void Sheet::Soft(const ShapePath& shape, const art::Rgb& tone, int blur, double dx, double dy,
                  double strokeWidth) const {
-    const Sheet soft(width_, height_);
-    shape(soft.cr_);
+    const Sheet soft(Width(), Height());
+    shape(soft.Cr());
     soft.Ink(tone);
     if (strokeWidth > 0.0) {
-        cairo_set_line_width(soft.cr_, strokeWidth);
-        cairo_stroke(soft.cr_);
+        cairo_set_line_width(soft.Cr(), strokeWidth);
+        cairo_stroke(soft.Cr());
     } else {
-        cairo_fill(soft.cr_);
+        cairo_fill(soft.Cr());
     }
     soft.Blur(blur);
     Draw(soft, dx, dy);
 }
 
 void Sheet::Draw(const Sheet& other, double x, double y, double alpha) const {
-    cairo_save(cr_);
-    cairo_set_source_surface(cr_, other.surface_, x, y);
-    cairo_paint_with_alpha(cr_, alpha);
-    cairo_restore(cr_);
+    cairo_save(Cr());
+    cairo_set_source_surface(Cr(), other.Surface(), x, y);
+    cairo_paint_with_alpha(Cr(), alpha);
+    cairo_restore(Cr());
 }
 
 Box Sheet::Measure(const std::string& text, const TextStyle& style) const {
-    const LayoutPtr layout = MakeLayout(cr_, text, style);
+    const LayoutPtr layout = MakeLayout(Cr(), text, style);
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
     return {0.0, 0.0, static_cast<double>(ink.width), static_cast<double>(ink.height)};
@@ -271,14 +247,6 @@ Box TextPath(cairo_t* cr, const std::string& text, const TextStyle& style, doubl
     cairo_move_to(cr, x - ink.x, y - ink.y);
     pango_cairo_layout_path(cr, layout.get());
     return {x, y, static_cast<double>(ink.width), static_cast<double>(ink.height)};
-}
-
-void Sheet::Save(const std::filesystem::path& file) const {
-    std::filesystem::create_directories(file.parent_path());
-    cairo_surface_flush(surface_);
-    if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
 }
 
 }  // namespace qm::titleart
