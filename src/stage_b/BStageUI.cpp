@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/BStageHotspotTable.h"
 #include "content/CurvedNarrationText.h"
 #include "content/SentenceNarration.h"
 #include "menus/GameplayMenuPresentation.h"
@@ -108,8 +109,9 @@ void BStageUI::DrawFeedback() {
 }
 
 void BStageUI::DrawNarration() {
-    Element& area = Rect("Cabinet story area", *content_, P(1483, 747, 640, 120));
-    area.Transform().SetRotationDegrees(-70.5f);
+    const hotspot::PixelRect& story = hotspot::CabinetStory;
+    Element& area = Rect("Cabinet story area", *content_, P(story.x, story.y, story.w, story.h));
+    area.Transform().SetRotationDegrees(-hotspot::CabinetStoryTurnDegrees);
     Button(
         "Continue story", area, Whole, "", [this] { owner_.ContinueNarration(); }, Clear);
     Element& line = Rect("Cabinet narration", area, Whole);

@@ -126,7 +126,12 @@ private:
     void DrawSpecimenMoth();
     void DrawKettlePanels();
     void DrawSideboardDoors();
-    void DrawDoorPatch(bool left, const std::string& name, std::int32_t page, const qm::Rect& area);
+    struct PatchSource {
+        std::string name;
+        std::int32_t page;
+        qm::Rect area;
+    };
+    void DrawDoorPatch(bool left, const PatchSource& door, const PatchSource& emptied, bool taken);
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
     // The current screen's hotspots, close button, arrows and locks (BStageUIScreens.cpp).
     void DrawScreen();

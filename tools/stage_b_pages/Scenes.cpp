@@ -22,7 +22,7 @@ struct Palette {
 Palette PaletteOf(Scene scene) {
     switch (scene) {
         case Scene::Bedroom:
-            return {"#1f2a3a", "#2a3140", "#3b2a1e", "#3a2618", "#24170f", 620};
+            return {"#1f2a3a", "#2a3140", "#3b2a1e", "#3a2618", "#24170f", 560};
         case Scene::LivingRoom:
             return {"#24281f", "#33301f", "#402a18", "#3f2818", "#24160d", 700};
         case Scene::Study:
