@@ -77,6 +77,12 @@ inline constexpr PixelRect SideboardClosedFront{455, 640, 430, 275};
 inline constexpr PixelRect SideboardOpenFront{435, 875, 450, 205};
 inline constexpr PixelRect StudyKey{1065, 755, 160, 100};
 inline constexpr PixelRect Wrench{550, 660, 290, 210};
+// Where the sideboard's opened doors and emptied compartments are patched over its close-up;
+// the wrench and the key lie inside the compartments, so taking them leaves nothing behind.
+inline constexpr PixelRect SideboardLeftDoorPatch{415, 580, 645, 500};
+inline constexpr PixelRect SideboardRightDoorPatch{905, 630, 575, 450};
+inline constexpr PixelRect SideboardLeftCompartment{610, 730, 240, 135};
+inline constexpr PixelRect SideboardRightCompartment{1075, 760, 145, 85};
 inline constexpr PixelRect Candle{930, 535, 350, 240};
 inline constexpr PixelRect HolderFirePainting{950, 65, 365, 330};
 inline constexpr PixelRect HolderPlaceCandle{1130, 340, 370, 565};

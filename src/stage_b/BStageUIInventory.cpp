@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "artwork/PuzzleCloseGraphic.h"
-#include "content/BStageHotspotTable.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -71,10 +70,6 @@ constexpr std::array<Painting, 4> Paintings{{
     {152, hotspot::InspectedStudyPainting, std::nullopt},
 }};
 constexpr Painting OtherPainting{0, hotspot::InspectedPortrait, std::nullopt};
-
-qm::Rect Pixels(const PixelRect& r) {
-    return BStageUI::P(r.x, r.y, r.w, r.h);
-}
 
 }  // namespace
 
@@ -157,7 +152,7 @@ void BStageUI::DrawShowcase(BItem item) {
     if (const ItemText* text = TextOf(item); text != nullptr && picture) {
         const PixelRect frame =
             item == BItem::Matches ? PixelRect{700, 330, 520, 400} : PixelRect{565, 185, 790, 690};
-        Element& area = Rect("Showcase image area", showcase, Pixels(frame));
+        Element& area = Rect("Showcase image area", showcase, P(frame));
         FittedPicture(std::string(text->enumName) + " showcase", area, Whole, frame.w, frame.h,
                       picture);
     }
@@ -175,9 +170,9 @@ void BStageUI::DrawInspection(std::int32_t page) {
             painting = &candidate;
         }
     }
-    const qm::Rect shown = Pixels(painting->shown);
+    const qm::Rect shown = P(painting->shown);
     Raw("Inspected painting", inspection, shown, Page(page),
-        painting->window ? Pixels(*painting->window) : shown,
+        painting->window ? P(*painting->window) : shown,
         EnvironmentOpacity() > 0.0f ? Dimmed : White);
     NarrativeLabel(BStageController::PaintingReveal, inspection, P(350, 910, 1220, 90), "一幅画。",
                    36, Paper);

@@ -90,12 +90,14 @@ void BStageUI::DrawKettlePanels() {
 void BStageUI::DrawSideboardDoors() {
     const BStageProgress& p = *owner_.Progress();
     if (p.sideboardLeftOpen || (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(true, {"Open left drawer", 101, P(415, 580, 645, 500)},
-                      {"Empty left drawer", 103, P(610, 730, 240, 135)}, p.wrenchTaken);
+        DrawDoorPatch(true, {"Open left drawer", 101, P(hotspot::SideboardLeftDoorPatch)},
+                      {"Empty left drawer", 103, P(hotspot::SideboardLeftCompartment)},
+                      p.wrenchTaken);
     }
     if (p.sideboardRightOpen || (owner_.DrawerAnimating() && !owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(false, {"Open right drawer", 93, P(905, 630, 575, 450)},
-                      {"Empty right drawer", 95, P(1075, 760, 145, 85)}, p.studyKeyTaken);
+        DrawDoorPatch(false, {"Open right drawer", 93, P(hotspot::SideboardRightDoorPatch)},
+                      {"Empty right drawer", 95, P(hotspot::SideboardRightCompartment)},
+                      p.studyKeyTaken);
     }
 }
 

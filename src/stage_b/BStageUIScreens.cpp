@@ -6,7 +6,6 @@
 
 #include "artwork/InGameNavigationArtwork.h"
 #include "artwork/PuzzleCloseGraphic.h"
-#include "content/BStageHotspotTable.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -208,10 +207,6 @@ constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color PressedHeater{0.57f, 0.56f, 0.52f, 1.0f};
 constexpr qm::Rect Whole{0.0f, 0.0f, 1.0f, 1.0f};
 
-qm::Rect Area(const PixelRect& p) {
-    return BStageUI::P(p.x, p.y, p.w, p.h);
-}
-
 bool IsLivingView(S screen) {
     return screen == S::Living1 || screen == S::Living2 || screen == S::Living3 ||
            screen == S::Living4;
@@ -245,7 +240,7 @@ void BStageUI::DrawScreen() {
     }
     for (const Spot& spot : Spots) {
         if (spot.screen == screen && (spot.when == nullptr || spot.when(p))) {
-            Hot(spot.name, Area(spot.area), sends(spot.sends));
+            Hot(spot.name, P(spot.area), sends(spot.sends));
         }
     }
     DrawScreenExtras();
@@ -270,7 +265,7 @@ void BStageUI::DrawScreenExtras() {
             break;
         case S::DoorC:
             if (p.CanEscape() && !owner_.ExitOpening()) {
-                Hot("escape", Area(H::ExitOpening));
+                Hot("escape", P(H::ExitOpening));
             } else {
                 DrawMothLock();
             }
@@ -287,7 +282,7 @@ void BStageUI::DrawScreenExtras() {
 }
 
 void BStageUI::DrawFloorMatchbox() {
-    Element& area = Rect("Floor matchbox", *content_, Area(H::FloorMatchbox));
+    Element& area = Rect("Floor matchbox", *content_, P(H::FloorMatchbox));
     const std::shared_ptr<Texture> picture = Item("火柴");
     RawImage& matches = Raw("Floor matchbox PNG", area, Whole, picture);
     if (picture && picture->Height() > 0) {
@@ -378,7 +373,7 @@ void BStageUI::DrawHeaterButtons() {
         return;
     }
     for (std::size_t i = 0; i < H::HeaterButtons.size(); ++i) {
-        const qm::Rect area = Area(H::HeaterButtons[i]);
+        const qm::Rect area = P(H::HeaterButtons[i]);
         const auto step = static_cast<std::int32_t>(i);
         if (p.kettleStage > 1 || step < p.heatStep) {
             Box("Pressed heater button " + std::to_string(i), *content_, area, PressedHeater,

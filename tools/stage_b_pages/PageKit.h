@@ -108,6 +108,8 @@ enum Art : int {
     GreenMothArt = 15,
     BrownMothArt = 16,
     MothWingsOpen = 17,
+    // The moth fallen in the candle's light, seen on the dark page.
+    FallenMothArt = 18,
 };
 
 struct Placed {
@@ -152,7 +154,13 @@ void PaintThing(const ArtCanvas& canvas, const Placed& placed, Random& random);
 // One line of handwriting from (x, baseline), characters of the given pixel size.
 void Handwrite(const ArtCanvas& canvas, const std::string& line, double x, double baseline,
                double size, const Rgb& ink, Random& random);
-// The light and shade laid over the whole finished page.
-void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random);
+// The light and shade laid over the whole page, then the film grain over everything.
+void LightPage(const ArtCanvas& canvas, const PageEntry& page);
+void GrainPage(const ArtCanvas& canvas, Random& random);
+// Objects that stand in their own light, painted after the page's shade: a ground for text.
+inline bool SelfLit(const Placed& placed) {
+    return placed.thing == Thing::StoryPaper ||
+           (placed.thing == Thing::Moth && placed.variant == FallenMothArt);
+}
 
 }  // namespace qm::pages

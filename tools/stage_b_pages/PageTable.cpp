@@ -21,6 +21,11 @@ constexpr std::array<const char*, 4> MothKeys{"moth0", "moth1", "moth2", "moth3"
 // Some close-ups carry a painted close mark; the game covers it with a column of the page.
 const Placed PaintedClose{Thing::CloseMark, {1692, 82, 44, 72}};
 
+// A little inside the rectangle, so a patch of it takes all of what lies there.
+Px Within(const hotspot::PixelRect& area) {
+    return {area.x + 8, area.y + 6, area.w - 16, area.h - 12};
+}
+
 Things operator+(Things first, const Things& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -28,7 +33,7 @@ Things operator+(Things first, const Things& second) {
 
 Things CabinetThings(int openDrawer) {
     Things things{Under("cabinet", H::Cabinet, Thing::Cabinet),
-                  {Thing::Painting, {800, 60, 300, 220}, Landscape},
+                  {Thing::Painting, {800, 60, 300, 220}, MothArt},
                   {Thing::Candle, {1230, 180, 140, 160}, Lit},
                   {Thing::StoryPaper, At(H::CabinetStory)}};
     constexpr std::array<const char*, 3> keys{"drawer0", "drawer1", "drawer2"};
@@ -214,17 +219,24 @@ Things BookshelfThings(Shelved state) {
 }
 
 Things SideboardThings(bool leftOpen, bool wrench, bool rightOpen, bool key) {
-    Things things{{Thing::Sideboard, {395, 540, 1130, 560}},
-                  {Thing::Painting, {760, 60, 400, 300}, Landscape}};
+    Things things{{Thing::Sideboard, {395, 540, 1130, 560}}};
     things.push_back(leftOpen ? Placed{Thing::SideboardDrawer, {435, 640, 450, 440}, Open}
                               : Under("leftDoor", H::SideboardClosedFront, Thing::SideboardDrawer));
     if (leftOpen && wrench) {
-        things.push_back(Under("takeWrench", H::Wrench, Thing::Wrench));
+        things.push_back({Thing::Wrench,
+                          Within(H::SideboardLeftCompartment),
+                          Closed,
+                          {},
+                          {"takeWrench", H::Wrench}});
     }
     things.push_back(
         Under("rightDoor", H::SideboardRightDoor, Thing::SideboardDoor, rightOpen ? Open : Closed));
     if (rightOpen && key) {
-        things.push_back(Under("takeStudyKey", H::StudyKey, Thing::Key));
+        things.push_back({Thing::Key,
+                          Within(H::SideboardRightCompartment),
+                          Closed,
+                          {},
+                          {"takeStudyKey", H::StudyKey}});
     }
     return things;
 }
@@ -270,7 +282,7 @@ Things HolderThings(Candle candle, const Px* mothAt, bool mothFallen) {
         things.push_back({Thing::Moth, *mothAt, BrownMothArt});
     }
     if (mothFallen) {
-        things.push_back(Under("takeMoth", H::HolderFallenMoth, Thing::Moth, BrownMothArt));
+        things.push_back(Under("takeMoth", H::HolderFallenMoth, Thing::Moth, FallenMothArt));
     }
     return things;
 }

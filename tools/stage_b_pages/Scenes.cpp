@@ -162,7 +162,7 @@ void PaintScene(const ArtCanvas& canvas, Scene scene, Random& random) {
     }
 }
 
-void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random) {
+void LightPage(const ArtCanvas& canvas, const PageEntry& page) {
     cairo_t* cr = canvas.Cr();
     if (page.scene != Scene::Dawn) {
         if (page.dark) {
@@ -186,6 +186,9 @@ void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random) 
         }
     }
     canvas.Vignette(page.dark ? 0.75 : 0.6);
+}
+
+void GrainPage(const ArtCanvas& canvas, Random& random) {
     canvas.Noise(random, 0.05);
 }
 

@@ -929,8 +929,8 @@ void SpecimenBoard(const ArtCanvas& canvas, const Placed& p, Random& random) {
     canvas.SetColor(Hex("#3a3a40"));
     cairo_arc(cr, r.Cx(), r.Cy(), 6, 0, 2 * M_PI);
     cairo_fill(cr);
-    Gradient(canvas, {r.Cx() - 200, r.Bottom() - 96, 400, 62}, Hex("#f4ecd8"), Hex("#d8ccb0"));
-    Handwrite(canvas, p.text, r.Cx() - 175, r.Bottom() - 53, 34, Hex("#2a1a10"), random);
+    Gradient(canvas, {r.Cx() - 250, r.Bottom() - 110, 500, 76}, Hex("#f4ecd8"), Hex("#d8ccb0"));
+    Handwrite(canvas, p.text, r.Cx() - 215, r.Bottom() - 56, 44, Hex("#2a1a10"), random);
 }
 
 void ExitDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -1046,6 +1046,11 @@ void Engraving(const ArtCanvas& canvas, const Placed& p, Random& random) {
                            in.y + in.h * 0.3);
             cairo_curve_to(cr, in.x + in.w * 0.4, in.y + in.h * 0.5, in.x + in.w * 0.5,
                            in.y + in.h * 0.3, in.Cx(), in.y);
+            cairo_stroke(cr);
+            // The inner tongue and the wick it rises from.
+            cairo_move_to(cr, in.Cx(), in.y + in.h * 0.45);
+            cairo_curve_to(cr, in.x + in.w * 0.7, in.y + in.h * 0.7, in.x + in.w * 0.6, in.Bottom(),
+                           in.Cx(), in.Bottom());
             cairo_stroke(cr);
             break;
         default:

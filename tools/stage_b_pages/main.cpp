@@ -89,18 +89,26 @@ std::vector<Painted> PaintPage(const PageEntry& page, const std::filesystem::pat
     qm::art::Random scene(Seed(page.view));
     qm::pages::PaintScene(canvas, page.scene, scene);
     std::map<std::string, Painted> painted;
-    for (const Placed& placed : page.things) {
-        qm::art::Random random = RandomFor(page, placed);
-        qm::pages::PaintThing(canvas, placed, random);
-        if (placed.spot.key != nullptr) {
-            Painted& entry = painted[placed.spot.key];
-            entry.key = placed.spot.key;
-            entry.area = placed.spot.area;
-            entry.ink.Add(InkOf(page, placed));
+    const auto paint = [&](bool selfLit) {
+        for (const Placed& placed : page.things) {
+            if (qm::pages::SelfLit(placed) != selfLit) {
+                continue;
+            }
+            qm::art::Random random = RandomFor(page, placed);
+            qm::pages::PaintThing(canvas, placed, random);
+            if (placed.spot.key != nullptr) {
+                Painted& entry = painted[placed.spot.key];
+                entry.key = placed.spot.key;
+                entry.area = placed.spot.area;
+                entry.ink.Add(InkOf(page, placed));
+            }
         }
-    }
-    qm::art::Random finish(Seed(page.view) + 1);
-    qm::pages::FinishPage(canvas, page, finish);
+    };
+    paint(false);
+    qm::pages::LightPage(canvas, page);
+    paint(true);
+    qm::art::Random grain(Seed(page.view) + 1);
+    qm::pages::GrainPage(canvas, grain);
     canvas.Save(out / (page.name + ".png"));
     std::vector<Painted> list;
     for (auto& [key, entry] : painted) {
