@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/RawImage.h"
@@ -272,6 +273,30 @@ TEST_F(BStagePageArtTest, ShowcaseAndInspectionCaptionsRead) {
         ExpectReadable(std::string("Painting inspection/") + BStageController::PaintingReveal,
                        state.name, Covered);
         c.CloseInspection();
+    }
+}
+
+// Page 64's arrow repairs are cut from the pitcher-taken view of the same room: the two pages
+// agree pixel for pixel there, so the repair cannot be seen.
+TEST_F(BStagePageArtTest, ArrowRepairsMatchThePageTheyCover) {
+    StartEngine();
+    Resources& resources = engine_->GetResources();
+    const std::shared_ptr<Texture> page = resources.LoadTexture("BStage/Pages/64");
+    const std::shared_ptr<Texture> repair =
+        resources.LoadTexture("BStage/Pages/Living1PitcherTaken");
+    ASSERT_TRUE(page && repair);
+    for (const std::array<int, 4>& r :
+         {std::array<int, 4>{8, 480, 57, 120}, std::array<int, 4>{1640, 500, 65, 120}}) {
+        int differing = 0;
+        for (int y = r[1]; y < r[1] + r[3]; ++y) {
+            for (int x = r[0]; x < r[0] + r[2]; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * page->Width() + x) * 4;
+                differing +=
+                    !std::equal(page->Pixels().begin() + at, page->Pixels().begin() + at + 4,
+                                repair->Pixels().begin() + at);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "repair at x " << r[0];
     }
 }
 
