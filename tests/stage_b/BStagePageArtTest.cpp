@@ -14,6 +14,7 @@
 
 #include "platform/Resources.h"
 #include "platform/Texture.h"
+#include "platform/ui/Affine2D.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -250,6 +251,25 @@ TEST_F(BStagePageArtTest, TheCabinetStoryReadsOnEveryCabinetPage) {
         ExpectReadable("Cabinet story area/Cabinet narration",
                        "drawers " + std::to_string(drawers));
     }
+    // Every letter of the whole turned story stands clear of the screen's edges.
+    StepFor(12.0);
+    Element* line = Find("Cabinet story area/Cabinet narration");
+    ASSERT_NE(line, nullptr);
+    const auto play = UI().Viewport()->Transform().WorldCorners();
+    const float clear = (play[2].x - play[0].x) * 0.01f;
+    const Affine2D& toWorld = line->Transform().LocalToWorld();
+    int letters = 0;
+    for (const GlyphMesh& mesh : line->GetBehaviour<Text>()->Geometry().meshes) {
+        for (const Vector3& corner : mesh.positions) {
+            const Vector2 at = toWorld.Apply({corner.x, corner.y});
+            EXPECT_GE(at.x, play[0].x + clear);
+            EXPECT_LE(at.x, play[2].x - clear);
+            EXPECT_GE(at.y, play[0].y + clear);
+            EXPECT_LE(at.y, play[2].y - clear);
+            ++letters;
+        }
+    }
+    EXPECT_GT(letters, 4 * 20);
 }
 
 // Item and painting captions sit on the cover's black at 0.62 over the page.
