@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/BStageHotspotTable.h"
 #include "content/CurvedNarrationText.h"
 #include "content/SentenceNarration.h"
 #include "menus/GameplayMenuPresentation.h"
@@ -27,6 +28,7 @@ constexpr qm::Rect Whole{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float MinimumFadeSeconds = 0.15f;
+constexpr float StoryTopMargin = 24.0f;
 
 constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
     "bedroom",     "bookSyringe", "curtainBolt",  "doorB",         "drawWater",   "drawer0",
@@ -108,8 +110,9 @@ void BStageUI::DrawFeedback() {
 }
 
 void BStageUI::DrawNarration() {
-    Element& area = Rect("Cabinet story area", *content_, P(1483, 747, 640, 120));
-    area.Transform().SetRotationDegrees(-70.5f);
+    const hotspot::PixelRect& story = hotspot::CabinetStory;
+    Element& area = Rect("Cabinet story area", *content_, P(story.x, story.y, story.w, story.h));
+    area.Transform().SetRotationDegrees(-hotspot::CabinetStoryTurnDegrees);
     Button(
         "Continue story", area, Whole, "", [this] { owner_.ContinueNarration(); }, Clear);
     Element& line = Rect("Cabinet narration", area, Whole);
@@ -119,6 +122,9 @@ void BStageUI::DrawNarration() {
     text.SetFontSize(36);
     text.SetColor(Color{0.16f, 0.12f, 0.09f, 1.0f});
     text.SetAlignment(TextAlignment::TopLeft);
+    // The turned area reaches past the play area's right edge; lowered into it, the first line
+    // ends on the screen.
+    text.SetMargins(0.0f, StoryTopMargin, 0.0f, 0.0f);
     text.SetRaycastTarget(false);
     text.SetExtraPadding(true);
     narration_ = &text;

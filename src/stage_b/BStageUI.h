@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/BStageHotspotTable.h"
 #include "platform/Color.h"
 #include "platform/Handle.h"
 #include "platform/Rect.h"
@@ -110,6 +111,7 @@ public:
                            const std::string& text, Action action);
     // A 1920 x 1080 layout rectangle, measured from the top-left, as a normalized area.
     static qm::Rect P(float x, float y, float width, float height);
+    static qm::Rect P(const hotspot::PixelRect& r) { return P(r.x, r.y, r.w, r.h); }
     // Keys whose action posts a sound of its own, so their hotspot plays no click.
     static bool HasDedicatedSound(std::string_view key);
 
@@ -126,7 +128,12 @@ private:
     void DrawSpecimenMoth();
     void DrawKettlePanels();
     void DrawSideboardDoors();
-    void DrawDoorPatch(bool left, const std::string& name, std::int32_t page, const qm::Rect& area);
+    struct PatchSource {
+        std::string name;
+        std::int32_t page;
+        qm::Rect area;
+    };
+    void DrawDoorPatch(bool left, const PatchSource& door, const PatchSource& emptied, bool taken);
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
     // The current screen's hotspots, close button, arrows and locks (BStageUIScreens.cpp).
     void DrawScreen();

@@ -53,25 +53,23 @@ const ItemText* TextOf(BItem item) {
     return index >= 0 && index < BItemCount ? &ItemTexts[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// A painting's place on screen and the part of its page shown there, as 1920 x 1080 pixels;
-// no window means the same rectangle as shown.
+using hotspot::PixelRect;
+
+// A painting's place on screen and the part of its page shown there; no window means the same
+// rectangle as shown.
 struct Painting {
     std::int32_t page;
-    std::array<float, 4> shown;
-    std::optional<std::array<float, 4>> window;
+    PixelRect shown;
+    std::optional<PixelRect> window;
 };
 
 constexpr std::array<Painting, 4> Paintings{{
-    {64, {650, 210, 620, 610}, std::array<float, 4>{0, 43, 289, 286}},
-    {73, {646, 224, 491, 596}, std::nullopt},
-    {113, {705, 240, 440, 610}, std::nullopt},
-    {152, {720, 210, 480, 650}, std::nullopt},
+    {64, hotspot::InspectedWorkPainting, hotspot::WorkPaintingWindow},
+    {73, hotspot::InspectedPitcherPainting, std::nullopt},
+    {113, hotspot::InspectedFirePainting, std::nullopt},
+    {152, hotspot::InspectedStudyPainting, std::nullopt},
 }};
-constexpr Painting OtherPainting{0, {697, 177, 539, 719}, std::nullopt};
-
-qm::Rect Pixels(const std::array<float, 4>& r) {
-    return BStageUI::P(r[0], r[1], r[2], r[3]);
-}
+constexpr Painting OtherPainting{0, hotspot::InspectedPortrait, std::nullopt};
 
 }  // namespace
 
@@ -152,11 +150,10 @@ void BStageUI::DrawShowcase(BItem item) {
     const std::shared_ptr<Texture> picture =
         Item(item == BItem::Pitcher ? std::string("PitcherShowcase") : ItemPath(item));
     if (const ItemText* text = TextOf(item); text != nullptr && picture) {
-        const std::array<float, 4> frame = item == BItem::Matches
-                                               ? std::array<float, 4>{700, 330, 520, 400}
-                                               : std::array<float, 4>{565, 185, 790, 690};
-        Element& area = Rect("Showcase image area", showcase, Pixels(frame));
-        FittedPicture(std::string(text->enumName) + " showcase", area, Whole, frame[2], frame[3],
+        const PixelRect frame =
+            item == BItem::Matches ? PixelRect{700, 330, 520, 400} : PixelRect{565, 185, 790, 690};
+        Element& area = Rect("Showcase image area", showcase, P(frame));
+        FittedPicture(std::string(text->enumName) + " showcase", area, Whole, frame.w, frame.h,
                       picture);
     }
     NarrativeLabel(BStageController::ItemReveal, showcase, P(350, 900, 1220, 95), Description(item),
@@ -173,9 +170,9 @@ void BStageUI::DrawInspection(std::int32_t page) {
             painting = &candidate;
         }
     }
-    const qm::Rect shown = Pixels(painting->shown);
+    const qm::Rect shown = P(painting->shown);
     Raw("Inspected painting", inspection, shown, Page(page),
-        painting->window ? Pixels(*painting->window) : shown,
+        painting->window ? P(*painting->window) : shown,
         EnvironmentOpacity() > 0.0f ? Dimmed : White);
     NarrativeLabel(BStageController::PaintingReveal, inspection, P(350, 910, 1220, 90), "一幅画。",
                    36, Paper);

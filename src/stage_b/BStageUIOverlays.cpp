@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Texture.h"
@@ -84,28 +85,33 @@ void BStageUI::DrawKettlePanels() {
         .SetOverflow(TextOverflow::Overflow);
 }
 
+// An emptied compartment is only seen through its open door, so its patch goes with the
+// door's and fades with it; a door shut again hides what was taken from behind it.
 void BStageUI::DrawSideboardDoors() {
     const BStageProgress& p = *owner_.Progress();
     if (p.sideboardLeftOpen || (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(true, "Open left drawer", 101, P(415, 580, 645, 500));
-    }
-    if (p.wrenchTaken) {
-        Patch("Empty left drawer", 103, P(610, 730, 240, 135), std::nullopt, false);
+        DrawDoorPatch(true, {"Open left drawer", 101, P(hotspot::SideboardLeftDoorPatch)},
+                      {"Empty left drawer", 103, P(hotspot::SideboardLeftCompartment)},
+                      p.wrenchTaken);
     }
     if (p.sideboardRightOpen || (owner_.DrawerAnimating() && !owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(false, "Open right drawer", 93, P(905, 630, 575, 450));
-    }
-    if (p.studyKeyTaken) {
-        Patch("Empty right drawer", 95, P(1075, 760, 145, 85), std::nullopt, false);
+        DrawDoorPatch(false, {"Open right drawer", 93, P(hotspot::SideboardRightDoorPatch)},
+                      {"Empty right drawer", 95, P(hotspot::SideboardRightCompartment)},
+                      p.studyKeyTaken);
     }
 }
 
 // A swinging door fades its open picture in or out with the swing.
-void BStageUI::DrawDoorPatch(bool left, const std::string& name, std::int32_t page,
-                             const qm::Rect& area) {
-    RawImage& patch = Patch(name, page, area, std::nullopt, false);
+void BStageUI::DrawDoorPatch(bool left, const PatchSource& door, const PatchSource& emptied,
+                             bool taken) {
+    std::vector<RawImage*> patches{&Patch(door.name, door.page, door.area, std::nullopt, false)};
+    if (taken) {
+        patches.push_back(&Patch(emptied.name, emptied.page, emptied.area, std::nullopt, false));
+    }
     if (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer() == left) {
-        patch.SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+        for (RawImage* patch : patches) {
+            patch->SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+        }
     }
 }
 

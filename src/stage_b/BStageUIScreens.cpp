@@ -22,20 +22,15 @@ namespace {
 using S = BScreen;
 using Progress = BStageProgress;
 
-// Reference-frame pixels (x, y, width, height) from the top-left.
-struct Pixels {
-    float x;
-    float y;
-    float w;
-    float h;
-};
+using hotspot::PixelRect;
+namespace H = hotspot;
 
 // One hotspot of a screen; it exists when `when` holds (or always) and sends `sends`, or its
 // own name.
 struct Spot {
     S screen;
     const char* name;
-    Pixels area;
+    PixelRect area;
     bool (*when)(const Progress&) = nullptr;
     const char* sends = nullptr;
 };
@@ -45,29 +40,6 @@ struct Close {
     S target;
     const char* action = nullptr;
 };
-
-constexpr Pixels BedroomLampUnlocked{1060, 390, 145, 195};
-constexpr Pixels BedroomLampLocked{1220, 315, 160, 215};
-constexpr Pixels BedroomWaterUnlocked{700, 100, 310, 345};
-constexpr Pixels BedroomWaterLocked{660, 63, 320, 390};
-constexpr Pixels BedroomSinkUnlocked{700, 445, 310, 165};
-constexpr Pixels BedroomSinkLocked{690, 453, 290, 150};
-constexpr Pixels BedroomExitArea{350, 120, 315, 505};
-constexpr Pixels FloorScrewdriverArea{1085, 865, 270, 120};
-constexpr std::array<Pixels, 2> SinkScrewArea{{{901, 459, 56, 56}, {1067, 459, 56, 56}}};
-constexpr Pixels StudyPaintingArea{750, 40, 285, 370};
-constexpr Pixels SideboardClosedFront{455, 640, 430, 275};
-constexpr Pixels SideboardOpenFront{435, 875, 450, 205};
-constexpr Pixels LivingCurtainArea{125, 63, 755, 755};
-constexpr Pixels CurtainPullArea{175, 415, 630, 505};
-constexpr Pixels WorkPaintingArea{0, 63, 290, 265};
-constexpr Pixels SpecimenTableArea{0, 445, 565, 165};
-
-constexpr Pixels SyringeArea{730, 170, 390, 430};
-constexpr Pixels StudyKeyArea{1065, 755, 160, 100};
-constexpr Pixels WrenchArea{550, 660, 290, 210};
-constexpr Pixels CandleArea{930, 535, 350, 240};
-constexpr Pixels MatchboxArea{465, 470, 200, 155};
 
 bool Unlocked(const Progress& p) {
     return p.doorAUnlocked;
@@ -99,127 +71,101 @@ bool MothLeft(const Progress& p) {
 
 // Each screen's hotspots in drawing order; a later one lies above an earlier one.
 constexpr std::array Spots{
-    Spot{S::Cabinet, "cabinet", {690, 340, 800, 630}},
-    Spot{S::Cabinet, "drawer0", {705, 595, 755, 125}},
-    Spot{S::Cabinet, "drawer1", {705, 720, 755, 130}},
-    Spot{S::Cabinet, "drawer2", {705, 850, 755, 220}},
-    Spot{S::Cabinet,
-         "book",
-         {1110, 902, 270, 135},
+    Spot{S::Cabinet, "cabinet", H::Cabinet},
+    Spot{S::Cabinet, "drawer0", H::CabinetDrawers[0]},
+    Spot{S::Cabinet, "drawer1", H::CabinetDrawers[1]},
+    Spot{S::Cabinet, "drawer2", H::CabinetDrawers[2]},
+    Spot{S::Cabinet, "book", H::CabinetBook,
          [](const Progress& p) { return (p.drawerMask & 4) != 0; }},
-    Spot{S::BookCover, "openBook", {755, 170, 500, 735}},
-    Spot{S::Bedroom, "floor", BedroomLampUnlocked, Unlocked},
-    Spot{S::Bedroom, "floor", BedroomLampLocked, Locked},
-    Spot{S::Bedroom, "sink", BedroomSinkUnlocked, Unlocked},
-    Spot{S::Bedroom, "sink", BedroomSinkLocked, Locked},
-    Spot{S::Bedroom, "enterLiving", BedroomExitArea, Unlocked},
-    Spot{S::Bedroom, "doorA", {340, 85, 330, 500}, Locked},
-    Spot{S::Bedroom, "cups", BedroomWaterUnlocked, Unlocked},
-    Spot{S::Bedroom, "cups", BedroomWaterLocked, Locked},
-    Spot{S::DoorA, "unlockA", {1110, 410, 350, 375}},
-    Spot{S::DoorA, "enterLiving", {520, 105, 1110, 890}, Unlocked},
-    Spot{S::Floor, "takeScrewdriver", FloorScrewdriverArea,
+    Spot{S::BookCover, "openBook", H::BookCover},
+    Spot{S::Bedroom, "floor", H::BedroomLampUnlocked, Unlocked},
+    Spot{S::Bedroom, "floor", H::BedroomLampLocked, Locked},
+    Spot{S::Bedroom, "sink", H::BedroomSinkUnlocked, Unlocked},
+    Spot{S::Bedroom, "sink", H::BedroomSinkLocked, Locked},
+    Spot{S::Bedroom, "enterLiving", H::BedroomExit, Unlocked},
+    Spot{S::Bedroom, "doorA", H::BedroomDoorA, Locked},
+    Spot{S::Bedroom, "cups", H::BedroomWaterUnlocked, Unlocked},
+    Spot{S::Bedroom, "cups", H::BedroomWaterLocked, Locked},
+    Spot{S::DoorA, "unlockA", H::DoorALock},
+    Spot{S::DoorA, "enterLiving", H::DoorAOpening, Unlocked},
+    Spot{S::Floor, "takeScrewdriver", H::FloorScrewdriver,
          [](const Progress& p) { return !p.screwdriverTaken; }},
-    Spot{S::Sink,
-         "sinkLeftDoor",
-         {505, 425, 225, 655},
+    Spot{S::Sink, "sinkLeftDoor", H::SinkLeftDoorOpen,
          [](const Progress& p) { return p.sinkOpen && p.sinkLeftOpen; }},
-    Spot{S::Sink,
-         "sinkLeftDoor",
-         {490, 425, 505, 655},
+    Spot{S::Sink, "sinkLeftDoor", H::SinkLeftDoorShut,
          [](const Progress& p) { return p.sinkOpen && !p.sinkLeftOpen; }},
-    Spot{S::Sink,
-         "sinkRightDoor",
-         {1330, 425, 210, 655},
+    Spot{S::Sink, "sinkRightDoor", H::SinkRightDoorOpen,
          [](const Progress& p) { return p.sinkOpen && p.sinkRightOpen; }},
-    Spot{S::Sink,
-         "sinkRightDoor",
-         {1035, 425, 505, 655},
+    Spot{S::Sink, "sinkRightDoor", H::SinkRightDoorShut,
          [](const Progress& p) { return p.sinkOpen && !p.sinkRightOpen; }},
-    Spot{S::Sink,
-         "takeBedroomKey",
-         {760, 820, 205, 180},
+    Spot{S::Sink, "takeBedroomKey", H::SinkKey,
          [](const Progress& p) { return p.CanTakeBedroomKey(); }},
-    Spot{S::Sink, "screw0", SinkScrewArea[0],
+    Spot{S::Sink, "screw0", H::SinkScrews[0],
          [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 1) == 0; }},
-    Spot{S::Sink, "screw1", SinkScrewArea[1],
+    Spot{S::Sink, "screw1", H::SinkScrews[1],
          [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 2) == 0; }},
-    Spot{S::Cups, "fillPitcher", {900, 580, 180, 205}},
-    Spot{S::Living1, "desk", {1290, 300, 430, 400}},
-    Spot{S::Living1, "Desk painting overview", {1450, 70, 230, 230}, nullptr, "desk"},
-    Spot{S::Living1, "workPainting", WorkPaintingArea},
-    Spot{S::Living1, "specimen", SpecimenTableArea},
-    Spot{S::Living2, "doorB", {105, 80, 620, 900}},
-    Spot{S::Living2, "bedroom", {1275, 105, 365, 825}},
-    Spot{S::Living2, "holder", {865, 355, 435, 325}},
-    Spot{S::Living2, "firePainting", {905, 100, 190, 340}},
-    Spot{S::Living3, "portrait", {710, 80, 420, 580}},
-    Spot{S::Living3, "bookshelf", {1450, 400, 255, 200}},
-    Spot{S::Living4, "curtain", LivingCurtainArea},
-    Spot{S::Living4, "sideboard", {870, 305, 310, 330}},
-    Spot{S::Living4,
-         "matchesFloor",
-         {500, 820, 580, 245},
+    Spot{S::Cups, "fillPitcher", H::CupsTap},
+    Spot{S::Living1, "desk", H::LivingDesk},
+    Spot{S::Living1, "Desk painting overview", H::LivingDeskPainting, nullptr, "desk"},
+    Spot{S::Living1, "workPainting", H::WorkPainting},
+    Spot{S::Living1, "specimen", H::SpecimenTable},
+    Spot{S::Living2, "doorB", H::StudyDoorB},
+    Spot{S::Living2, "bedroom", H::BedroomDoor},
+    Spot{S::Living2, "holder", H::LivingHolder},
+    Spot{S::Living2, "firePainting", H::LivingFirePainting},
+    Spot{S::Living3, "portrait", H::LivingPortrait},
+    Spot{S::Living3, "bookshelf", H::LivingBookshelf},
+    Spot{S::Living4, "curtain", H::LivingCurtain},
+    Spot{S::Living4, "sideboard", H::LivingSideboard},
+    Spot{S::Living4, "matchesFloor", H::LivingFloorMatches,
          [](const Progress& p) { return p.curtainClosed && !p.matchesTaken; }},
-    Spot{S::Study, "leaveStudy", {135, 100, 475, 895}},
-    Spot{S::Study, "greenMoth", {1020, 790, 255, 260}},
-    Spot{S::Study, "studyShelf", {550, 445, 575, 485}},
-    Spot{S::Study, "studyPainting", StudyPaintingArea},
-    Spot{S::Study, "doorC", {1305, 420, 115, 130}},
-    Spot{S::Portrait, "inspectPortrait", {765, 80, 450, 450}},
-    Spot{S::PitcherPickup, "takePitcher", {1515, 265, 170, 265}, PitcherLeft},
-    Spot{S::Kettle, "pour", {605, 65, 820, 685}},
-    Spot{S::Bookshelf, "takeSyringe", SyringeArea,
+    Spot{S::Study, "leaveStudy", H::StudyExitDoor},
+    Spot{S::Study, "greenMoth", H::StudyGreenMoth},
+    Spot{S::Study, "studyShelf", H::StudyShelf},
+    Spot{S::Study, "studyPainting", H::StudyPainting},
+    Spot{S::Study, "doorC", H::StudyDoorCLock},
+    Spot{S::Portrait, "inspectPortrait", H::PortraitFace},
+    Spot{S::PitcherPickup, "takePitcher", H::PickupPitcher, PitcherLeft},
+    Spot{S::Kettle, "pour", H::KettlePour},
+    Spot{S::Bookshelf, "takeSyringe", H::Syringe,
          [](const Progress& p) { return !p.syringeTaken && p.syringeRevealed; }},
-    Spot{S::Bookshelf, "bookSyringe", SyringeArea,
+    Spot{S::Bookshelf, "bookSyringe", H::Syringe,
          [](const Progress& p) { return !p.syringeTaken && !p.syringeRevealed; }},
-    Spot{S::SyringePickup, "takeSyringe", SyringeArea, SyringeLeft},
-    Spot{S::Sideboard, "rightDoor", {905, 635, 575, 445}},
-    Spot{S::Sideboard, "leftDoor", SideboardOpenFront,
+    Spot{S::SyringePickup, "takeSyringe", H::Syringe, SyringeLeft},
+    Spot{S::Sideboard, "rightDoor", H::SideboardRightDoor},
+    Spot{S::Sideboard, "leftDoor", H::SideboardOpenFront,
          [](const Progress& p) { return p.sideboardLeftOpen; }},
-    Spot{S::Sideboard, "leftDoor", SideboardClosedFront,
+    Spot{S::Sideboard, "leftDoor", H::SideboardClosedFront,
          [](const Progress& p) { return !p.sideboardLeftOpen; }},
-    Spot{S::Sideboard, "takeStudyKey", StudyKeyArea, StudyKeyLeft},
-    Spot{S::Sideboard, "takeWrench", WrenchArea, WrenchLeft},
-    Spot{S::StudyKeyPickup, "takeStudyKey", StudyKeyArea, StudyKeyLeft},
-    Spot{S::WrenchPickup, "takeWrench", WrenchArea, WrenchLeft},
-    Spot{S::StudyShelf, "candlePickup", CandleArea, CandleLeft},
-    Spot{S::CandlePickup, "takeCandle", CandleArea, CandleLeft},
-    Spot{S::Holder, "firePainting", {950, 65, 365, 330}},
-    Spot{S::Holder,
-         "placeCandle",
-         {1130, 340, 370, 565},
+    Spot{S::Sideboard, "takeStudyKey", H::StudyKey, StudyKeyLeft},
+    Spot{S::Sideboard, "takeWrench", H::Wrench, WrenchLeft},
+    Spot{S::StudyKeyPickup, "takeStudyKey", H::StudyKey, StudyKeyLeft},
+    Spot{S::WrenchPickup, "takeWrench", H::Wrench, WrenchLeft},
+    Spot{S::StudyShelf, "candlePickup", H::Candle, CandleLeft},
+    Spot{S::CandlePickup, "takeCandle", H::Candle, CandleLeft},
+    Spot{S::Holder, "firePainting", H::HolderFirePainting},
+    Spot{S::Holder, "placeCandle", H::HolderPlaceCandle,
          [](const Progress& p) { return !p.candlePlaced; }},
-    Spot{S::Holder,
-         "lightCandle",
-         {1130, 220, 375, 650},
+    Spot{S::Holder, "lightCandle", H::HolderLightCandle,
          [](const Progress& p) { return p.candlePlaced && !p.candleLit; }},
-    Spot{S::Holder,
-         "takeMoth",
-         {1415, 855, 145, 115},
+    Spot{S::Holder, "takeMoth", H::HolderFallenMoth,
          [](const Progress& p) {
              return p.candlePlaced && p.candleLit && p.mothFallen && !p.mothTaken;
          }},
-    Spot{S::Curtain,
-         "curtainBolt",
-         {190, 340, 330, 420},
+    Spot{S::Curtain, "curtainBolt", H::CurtainBolt,
          [](const Progress& p) { return !p.curtainBoltLoose; }},
-    Spot{S::Curtain, "closeCurtain", CurtainPullArea,
+    Spot{S::Curtain, "closeCurtain", H::CurtainPull,
          [](const Progress& p) { return p.curtainBoltLoose && !p.curtainClosed; }},
-    Spot{S::MatchesFloor, "matchesPickup", MatchboxArea, MatchesLeft},
-    Spot{S::MatchesPickup, "takeMatches", {620, 350, 700, 430}, MatchesLeft},
-    Spot{S::MothScene, "takeMoth", {940, 650, 500, 330}, MothLeft},
-    Spot{S::Specimen,
-         "placeMoth",
-         {345, 250, 1005, 690},
+    Spot{S::MatchesFloor, "matchesPickup", H::FloorMatchbox, MatchesLeft},
+    Spot{S::MatchesPickup, "takeMatches", H::PickupMatches, MatchesLeft},
+    Spot{S::MothScene, "takeMoth", H::MothSceneMoth, MothLeft},
+    Spot{S::Specimen, "placeMoth", H::SpecimenBoard,
          [](const Progress& p) { return !p.mothPlaced; }},
-    Spot{S::Specimen,
-         "injectMoth",
-         {735, 420, 370, 345},
+    Spot{S::Specimen, "injectMoth", H::SpecimenMothClosed,
          [](const Progress& p) { return p.mothPlaced && !p.mothOpen; }},
-    Spot{S::Desk, "kettle", {350, 425, 250, 230}},
-    Spot{S::Desk, "takePitcher", {675, 470, 155, 175}, PitcherLeft},
-    Spot{S::Desk, "pitcherPainting", {755, 65, 210, 240}},
+    Spot{S::Desk, "kettle", H::DeskKettle},
+    Spot{S::Desk, "takePitcher", H::DeskPitcher, PitcherLeft},
+    Spot{S::Desk, "pitcherPainting", H::DeskPainting},
 };
 
 // Close-ups and the screen their close button returns to.
@@ -256,22 +202,10 @@ constexpr std::array Closes{
 // Pages with a close mark painted in, covered by a stretched pixel column of the same page.
 constexpr std::array<std::int32_t, 9> BakedClosePages{71, 73, 74, 89, 94, 102, 108, 113, 122};
 
-constexpr std::array<float, 3> SideboardCentres{715, 932, 1140};
-constexpr std::array<float, 4> MothCentres{571, 713, 864, 1017};
-constexpr float MothTop = 546;
-
-// Right, lower, upper and left points of the heater's diamond.
-constexpr std::array<std::array<float, 2>, 4> HeaterCorners{
-    {{1011, 876}, {969, 915}, {969, 837}, {922, 876}}};
-
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color PressedHeater{0.57f, 0.56f, 0.52f, 1.0f};
 constexpr qm::Rect Whole{0.0f, 0.0f, 1.0f, 1.0f};
-
-qm::Rect Area(const Pixels& p) {
-    return BStageUI::P(p.x, p.y, p.w, p.h);
-}
 
 bool IsLivingView(S screen) {
     return screen == S::Living1 || screen == S::Living2 || screen == S::Living3 ||
@@ -306,7 +240,7 @@ void BStageUI::DrawScreen() {
     }
     for (const Spot& spot : Spots) {
         if (spot.screen == screen && (spot.when == nullptr || spot.when(p))) {
-            Hot(spot.name, Area(spot.area), sends(spot.sends));
+            Hot(spot.name, P(spot.area), sends(spot.sends));
         }
     }
     DrawScreenExtras();
@@ -331,7 +265,7 @@ void BStageUI::DrawScreenExtras() {
             break;
         case S::DoorC:
             if (p.CanEscape() && !owner_.ExitOpening()) {
-                Hot("escape", P(950, 63, 205, 1017));
+                Hot("escape", P(H::ExitOpening));
             } else {
                 DrawMothLock();
             }
@@ -348,7 +282,7 @@ void BStageUI::DrawScreenExtras() {
 }
 
 void BStageUI::DrawFloorMatchbox() {
-    Element& area = Rect("Floor matchbox", *content_, Area(MatchboxArea));
+    Element& area = Rect("Floor matchbox", *content_, P(H::FloorMatchbox));
     const std::shared_ptr<Texture> picture = Item("火柴");
     RawImage& matches = Raw("Floor matchbox PNG", area, Whole, picture);
     if (picture && picture->Height() > 0) {
@@ -399,8 +333,10 @@ void BStageUI::Direction(const std::string& name, const qm::Rect& area, int rota
 
 void BStageUI::DrawSideboardDigits() {
     const std::string& digits = owner_.Progress()->sideboardDigits;
-    for (std::size_t i = 0; i < SideboardCentres.size() && i < digits.size(); ++i) {
-        const qm::Rect area = P(SideboardCentres[i] - 54, 518, 108, 110);
+    const auto& centres = H::SideboardWheelCentres;
+    for (std::size_t i = 0; i < centres.size() && i < digits.size(); ++i) {
+        const qm::Rect area = P(centres[i] - H::SideboardWheelWidth / 2, H::SideboardWheelTop,
+                                H::SideboardWheelWidth, H::SideboardWheelHeight);
         Text& label = Label("side digit " + std::to_string(i), *content_, area,
                             std::string(1, digits[i]), 83, Black);
         label.SetWordWrapping(false);
@@ -413,7 +349,7 @@ void BStageUI::DrawSideboardDigits() {
 }
 
 void BStageUI::DrawMothLock() {
-    DrawDigits(owner_.Progress()->mothDigits, MothCentres, MothTop, "moth");
+    DrawDigits(owner_.Progress()->mothDigits, H::MothWheelCentres, H::MothWheelTop, "moth");
 }
 
 void BStageUI::DrawDigits(const std::string& digits, std::span<const float> centres, float top,
@@ -436,8 +372,8 @@ void BStageUI::DrawHeaterButtons() {
     if (p.kettleStage < 1) {
         return;
     }
-    for (std::size_t i = 0; i < HeaterCorners.size(); ++i) {
-        const qm::Rect area = P(HeaterCorners[i][0], HeaterCorners[i][1], 42, 44);
+    for (std::size_t i = 0; i < H::HeaterButtons.size(); ++i) {
+        const qm::Rect area = P(H::HeaterButtons[i]);
         const auto step = static_cast<std::int32_t>(i);
         if (p.kettleStage > 1 || step < p.heatStep) {
             Box("Pressed heater button " + std::to_string(i), *content_, area, PressedHeater,

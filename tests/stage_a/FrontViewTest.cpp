@@ -13,7 +13,7 @@
 
 #include "content/AStageDefinition.h"
 #include "platform/Resources.h"
-#include "stage_a/AStageProgress.h"
+#include "session/AStageProgress.h"
 
 namespace qm {
 namespace {

@@ -238,5 +238,32 @@ TEST_F(BStageUITest, TheCabinetStoryIsDrawnOnlyWhileItRuns) {
     EXPECT_EQ(Find("Cabinet story area"), nullptr);
 }
 
+// An emptied compartment shows only while its door is open: a door closed again after its
+// item was taken hides the empty patch with it.
+TEST_F(BStageUITest, EmptyDrawerPatchesShowOnlyBehindOpenDoors) {
+    struct Case {
+        bool leftOpen;
+        bool rightOpen;
+        bool openLeft, emptyLeft, openRight, emptyRight;
+    };
+    Launch();
+    Progress().screen = BScreen::Sideboard;
+    Progress().wrenchTaken = true;
+    Progress().studyKeyTaken = true;
+    for (const Case& c :
+         {Case{false, false, false, false, false, false},
+          Case{true, false, true, true, false, false}, Case{false, true, false, false, true, true},
+          Case{true, true, true, true, true, true}}) {
+        Progress().sideboardLeftOpen = c.leftOpen;
+        Progress().sideboardRightOpen = c.rightOpen;
+        Controller().Changed();
+        const auto shown = [this](const char* name) { return Find(name) != nullptr; };
+        EXPECT_EQ(shown("Open left drawer"), c.openLeft) << c.leftOpen << c.rightOpen;
+        EXPECT_EQ(shown("Empty left drawer"), c.emptyLeft) << c.leftOpen << c.rightOpen;
+        EXPECT_EQ(shown("Open right drawer"), c.openRight) << c.leftOpen << c.rightOpen;
+        EXPECT_EQ(shown("Empty right drawer"), c.emptyRight) << c.leftOpen << c.rightOpen;
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -49,6 +49,28 @@ void PaintScrewdriver(const art::ArtCanvas& canvas) {
     }
 }
 
+// A paper tag tied to the key's bow, naming the door it opens.
+void KeyTag(const art::ArtCanvas& canvas, const char* door) {
+    cairo_t* cr = canvas.Cr();
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgb(cr, 0.55, 0.42, 0.25);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 150, 390);
+    cairo_curve_to(cr, 200, 460, 260, 440, 300, 400);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 370, 390);
+    cairo_rotate(cr, -0.25);
+    canvas.RoundedRect(-80, -42, 160, 84, 10);
+    cairo_set_source_rgb(cr, 0.95, 0.91, 0.8);
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 3);
+    cairo_arc(cr, -62, 0, 8, 0, 2 * M_PI);
+    Outline(cr, Ink, 2);
+    canvas.TextInRect(door, "Noto Serif CJK SC 48", -40, -24, 106, 48, Hex("#2a1a10"));
+    cairo_restore(cr);
+}
+
 // A key with a ring bow; the study key is dark iron with a trefoil bow.
 void PaintKey(const art::ArtCanvas& canvas, bool study) {
     cairo_t* cr = canvas.Cr();
@@ -96,6 +118,7 @@ void PaintKey(const art::ArtCanvas& canvas, bool study) {
     cairo_close_path(cr);
     ShadeAcross(cr, 130, 11, 196, 62, dark, light);
     Outline(cr, Ink, 3);
+    KeyTag(canvas, study ? "书房" : "卧室");
 }
 
 // An open-ended spanner: a shank between two jaws.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ArtCanvas.h"
+#include "content/BStageHotspotTable.h"
 
 namespace qm::pages {
 
@@ -24,6 +26,16 @@ struct Px {
     double Bottom() const { return y + h; }
     double Cx() const { return x + w * 0.5; }
     double Cy() const { return y + h * 0.5; }
+};
+
+inline Px At(const hotspot::PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+// The game's hotspot that lies over an object: the key it sends and its rectangle.
+struct Spot {
+    const char* key = nullptr;
+    hotspot::PixelRect area{};
 };
 
 // Every object a page can show; each has one painter that fills its rectangle.
@@ -69,6 +81,9 @@ enum class Thing {
     Bed,
     Panel,
     Caption,
+    StoryPaper,
+    Engraving,
+    HeaterNote,
 };
 
 // Variants shared by several painters.
@@ -93,6 +108,8 @@ enum Art : int {
     GreenMothArt = 15,
     BrownMothArt = 16,
     MothWingsOpen = 17,
+    // The moth fallen in the candle's light, seen on the dark page.
+    FallenMothArt = 18,
 };
 
 struct Placed {
@@ -100,7 +117,14 @@ struct Placed {
     Px at;
     int variant = Closed;
     std::string text = {};
+    Spot spot = {};
 };
+
+// An object painted exactly over the hotspot that sends `key`.
+inline Placed Under(const char* key, const hotspot::PixelRect& area, Thing thing,
+                    int variant = Closed, std::string text = {}) {
+    return {thing, At(area), variant, std::move(text), {key, area}};
+}
 
 // The room behind the objects: its walls, floor and the light that falls into it.
 enum class Scene {
@@ -116,6 +140,9 @@ enum class Scene {
 
 struct PageEntry {
     std::string name;
+    // Pages of one view in different states share it, so what they have in common is painted
+    // with the same strokes and a patch cut from one sits unseen on another.
+    std::string view;
     Scene scene;
     bool dark = false;
     std::vector<Placed> things;
@@ -124,7 +151,16 @@ struct PageEntry {
 std::vector<PageEntry> AllPages();
 void PaintScene(const ArtCanvas& canvas, Scene scene, Random& random);
 void PaintThing(const ArtCanvas& canvas, const Placed& placed, Random& random);
-// The light and shade laid over the whole finished page.
-void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random);
+// One line of handwriting from (x, baseline), characters of the given pixel size.
+void Handwrite(const ArtCanvas& canvas, const std::string& line, double x, double baseline,
+               double size, const Rgb& ink, Random& random);
+// The light and shade laid over the whole page, then the film grain over everything.
+void LightPage(const ArtCanvas& canvas, const PageEntry& page);
+void GrainPage(const ArtCanvas& canvas, Random& random);
+// Objects that stand in their own light, painted after the page's shade: a ground for text.
+inline bool SelfLit(const Placed& placed) {
+    return placed.thing == Thing::StoryPaper ||
+           (placed.thing == Thing::Moth && placed.variant == FallenMothArt);
+}
 
 }  // namespace qm::pages

@@ -22,7 +22,7 @@ struct Palette {
 Palette PaletteOf(Scene scene) {
     switch (scene) {
         case Scene::Bedroom:
-            return {"#1f2a3a", "#2a3140", "#3b2a1e", "#3a2618", "#24170f", 620};
+            return {"#1f2a3a", "#2a3140", "#3b2a1e", "#3a2618", "#24170f", 560};
         case Scene::LivingRoom:
             return {"#24281f", "#33301f", "#402a18", "#3f2818", "#24160d", 700};
         case Scene::Study:
@@ -162,7 +162,7 @@ void PaintScene(const ArtCanvas& canvas, Scene scene, Random& random) {
     }
 }
 
-void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random) {
+void LightPage(const ArtCanvas& canvas, const PageEntry& page) {
     cairo_t* cr = canvas.Cr();
     if (page.scene != Scene::Dawn) {
         if (page.dark) {
@@ -186,6 +186,9 @@ void FinishPage(const ArtCanvas& canvas, const PageEntry& page, Random& random) 
         }
     }
     canvas.Vignette(page.dark ? 0.75 : 0.6);
+}
+
+void GrainPage(const ArtCanvas& canvas, Random& random) {
     canvas.Noise(random, 0.05);
 }
 

@@ -88,6 +88,13 @@ void Shadow(const ArtCanvas& canvas, const Px& r) {
     cairo_fill(cr);
 }
 
+// The hard shadow of something flat hung or laid just above its ground.
+void CastShadow(const ArtCanvas& canvas, const Px& r, double dx, double dy) {
+    canvas.SetColor(Hex("#000000", 0.4));
+    cairo_rectangle(canvas.Cr(), r.x + dx, r.y + dy, r.w, r.h);
+    cairo_fill(canvas.Cr());
+}
+
 void Cabinet(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     Shadow(canvas, r);
@@ -109,6 +116,29 @@ void Drawer(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Wood(canvas, random, Inset(r, 6, 5), 0.1);
     Outline(canvas, Inset(r, 28, 18), Hex("#0b0603", 0.5), 2, 4);
     Brass(canvas, r.Cx(), r.Cy(), 16);
+}
+
+// The diary's last entry, the night she left: the date that the study door's lock keeps, and
+// what the dried moth needs before its wings will open.
+constexpr std::array<const char*, 7> DiaryLeft{
+    "三月二十八日　夜，雨",       "她今天走了，没有回头。", "窗边的百合还开着，",
+    "我不知道该不该给它们换水。", "一只飞蛾落在灯罩上，",   "翅膀合得紧紧的，",
+    "像在等一盏不会熄的灯。"};
+constexpr std::array<const char*, 7> DiaryRight{
+    "我把它收进了标本盒。", "书上说，干透的翅膀",
+    "要用温水，一点一点",   "从针管里推进去，才肯舒展。",
+    "书房门上那把数字锁，", "我拨成了今天的日子，",
+    "好让自己记得。"};
+
+void Diary(const ArtCanvas& canvas, const Px& left, const Px& right, Random& random) {
+    const Rgb ink = Hex("#2a1a10");
+    const double lineGap = left.h / 8.6;
+    for (std::size_t line = 0; line < DiaryLeft.size(); ++line) {
+        const double baseline = left.y + lineGap * (1.3 + static_cast<double>(line));
+        const double size = line == 0 ? 40 : 36;
+        Handwrite(canvas, DiaryLeft[line], left.x + left.w * 0.09, baseline, size, ink, random);
+        Handwrite(canvas, DiaryRight[line], right.x + right.w * 0.09, baseline, 36, ink, random);
+    }
 }
 
 void Book(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -135,23 +165,7 @@ void Book(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_rectangle(cr, r.Cx() - 6, r.y, 12, r.h);
     cairo_fill(cr);
     if (p.variant == Open) {
-        // Columns of handwriting, read top to bottom.
-        const std::string& text = p.text;
-        const double lineGap = r.h / 14;
-        for (int line = 0; line < 11; ++line) {
-            const Px& page = line < 6 ? left : right;
-            const int row = line < 6 ? line : line - 6;
-            const double y = page.y + lineGap * (1.5 + row * 2);
-            if (line == 0) {
-                canvas.Text(text, std::string(Serif) + " Bold 30", page.Cx(), y, Hex("#2a1a10"));
-                continue;
-            }
-            for (double x = page.x + page.w * 0.12; x < page.Right() - page.w * 0.12; x += 22) {
-                canvas.SetColor(Hex("#2a1a10", random.Range(0.35, 0.7)));
-                cairo_rectangle(cr, x, y - 8, random.Range(8, 16), 16);
-                cairo_fill(cr);
-            }
-        }
+        Diary(canvas, left, right, random);
         return;
     }
     // Hollowed pages: a niche cut into the right-hand page.
@@ -208,7 +222,17 @@ void Door(const ArtCanvas& canvas, const Placed& p, Random& random) {
         }
     }
     Brass(canvas, r.Right() - r.w * 0.12, r.Cy() + r.h * 0.04, std::max(9.0, r.w * 0.035));
+    if (!p.text.empty()) {
+        // A brass plate names the room behind the door.
+        const Px plate{r.Cx() - r.w * 0.16, r.y + r.h * 0.47, r.w * 0.32, r.h * 0.07};
+        Gradient(canvas, plate, Hex("#e0c078"), Hex("#8a6a2a"), 6);
+        Outline(canvas, plate, Hex("#3a2808"), 2, 6);
+        canvas.TextInRect(p.text, std::string(Serif) + " Bold 40", plate.x + plate.w * 0.2,
+                          plate.y + plate.h * 0.22, plate.w * 0.6, plate.h * 0.56, Hex("#2a1a06"));
+    }
 }
+
+void Screwdriver(const ArtCanvas& canvas, const Placed& p, Random& random);
 
 void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
@@ -225,6 +249,13 @@ void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     canvas.SetColor(Hex("#e8b878"));
     cairo_fill(cr);
     canvas.Glow(r.Cx(), r.y + r.h * 0.25, r.w * 2.2, Hex("#ffa850", 0.45));
+    if (p.variant == Open) {
+        // Something dropped at the lamp's foot catches its light.
+        Screwdriver(canvas,
+                    {Thing::Screwdriver, {r.x + r.w * 0.1, r.y + r.h * 0.8, r.w * 0.8, r.h * 0.18}},
+                    random);
+        canvas.Glow(r.x + r.w * 0.62, r.y + r.h * 0.88, r.w * 0.3, Hex("#fff0c0", 0.5));
+    }
 }
 
 void Mirror(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -480,9 +511,7 @@ void Moth(const ArtCanvas& canvas, const Placed& p, Random& random);
 void Painting(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
-    canvas.SetColor(Hex("#000000", 0.4));
-    cairo_rectangle(cr, r.x + 10, r.y + 14, r.w, r.h);
-    cairo_fill(cr);
+    CastShadow(canvas, r, 10, 14);
     const double border = std::max(10.0, std::min(r.w, r.h) * 0.07);
     Gradient(canvas, r, Hex("#a07a38"), Hex("#4a3210"), 4);
     Outline(canvas, Inset(r, border * 0.4, border * 0.4), Hex("#e0c078", 0.5), 2);
@@ -491,6 +520,17 @@ void Painting(const ArtCanvas& canvas, const Placed& p, Random& random) {
     if (p.variant == MothArt) {
         Moth(canvas, {Thing::Moth, Inset(inner, inner.w * 0.15, inner.h * 0.25), BrownMothArt},
              random);
+    }
+    if (!p.text.empty()) {
+        // The painter's number, brushed small into the lower right corner.
+        const double size = inner.h * 0.17;
+        Handwrite(canvas, p.text, inner.Right() - size * 0.95, inner.Bottom() - size * 0.28, size,
+                  Hex("#f2e2b4", 0.95), random);
+        canvas.SetColor(Hex("#f2e2b4", 0.8));
+        cairo_set_line_width(cr, std::max(1.5, size * 0.05));
+        cairo_move_to(cr, inner.Right() - size * 1.05, inner.Bottom() - size * 0.18);
+        cairo_line_to(cr, inner.Right() - size * 0.3, inner.Bottom() - size * 0.22);
+        cairo_stroke(cr);
     }
     Outline(canvas, inner, Hex("#1a1006"), 3);
 }
@@ -559,11 +599,9 @@ void HeaterPlate(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Gradient(canvas, r, Hex("#4a4844"), Hex("#2a2826"), 16);
     Outline(canvas, r, Hex("#8a8478", 0.6), 2, 16);
     // The four buttons: right, lower, upper and left points of a diamond.
-    constexpr std::array<std::pair<double, double>, 4> corners{
-        {{1011, 876}, {969, 915}, {969, 837}, {922, 876}}};
-    for (const auto& [x, y] : corners) {
-        Gradient(canvas, {x, y, 42, 44}, Hex("#d8d4c8"), Hex("#8a867c"), 8);
-        Outline(canvas, {x, y, 42, 44}, Hex("#1a1814"), 2, 8);
+    for (const hotspot::PixelRect& button : hotspot::HeaterButtons) {
+        Gradient(canvas, At(button), Hex("#d8d4c8"), Hex("#8a867c"), 8);
+        Outline(canvas, At(button), Hex("#1a1814"), 2, 8);
     }
 }
 
@@ -817,7 +855,7 @@ void Folds(const ArtCanvas& canvas, const Px& r, Random& random) {
 void Curtain(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
-    Wood(canvas, random, {r.x - 30, r.y - 20, r.w + 60, 28}, -0.3);
+    Wood(canvas, random, {r.x - 18, r.y - 20, r.w + 36, 28}, -0.3);
     if (p.variant == Closed) {
         // Drawn shut over the window.
         Folds(canvas, {r.x, r.y + 8, r.w, r.h - 8}, random);
@@ -883,7 +921,7 @@ void Matchbox(const ArtCanvas& canvas, const Placed& p, Random& random) {
 
 void SpecimenBoard(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
-    Wood(canvas, random, Inset(r, -24, -24), 0.3);
+    Wood(canvas, random, Inset(r, -18, -18), 0.3);
     Gradient(canvas, r, Hex("#9a8060"), Hex("#6a5438"), 4);
     canvas.Grain(random, r.x, r.y, r.w, r.h, Hex("#6a5a40", 0.15), 30);
     cairo_t* cr = canvas.Cr();
@@ -891,14 +929,14 @@ void SpecimenBoard(const ArtCanvas& canvas, const Placed& p, Random& random) {
     canvas.SetColor(Hex("#3a3a40"));
     cairo_arc(cr, r.Cx(), r.Cy(), 6, 0, 2 * M_PI);
     cairo_fill(cr);
-    Gradient(canvas, {r.Cx() - 110, r.Bottom() - 90, 220, 54}, Hex("#f4ecd8"), Hex("#d8ccb0"));
-    canvas.Text(p.text, std::string(Serif) + " 26", r.Cx(), r.Bottom() - 63, Hex("#2a1a10"));
+    Gradient(canvas, {r.Cx() - 250, r.Bottom() - 110, 500, 76}, Hex("#f4ecd8"), Hex("#d8ccb0"));
+    Handwrite(canvas, p.text, r.Cx() - 215, r.Bottom() - 56, 44, Hex("#2a1a10"), random);
 }
 
 void ExitDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     if (p.variant == Open) {
-        Wood(canvas, random, Inset(r, -30, 0), 0.4);
+        Wood(canvas, random, Inset(r, -18, 0), 0.4);
         Gradient(canvas, r, Hex("#f8e8c8"), Hex("#c8a878"));
         canvas.Glow(r.Cx(), r.Cy(), r.h * 0.7, Hex("#fff0d0", 0.5));
         return;
@@ -949,6 +987,100 @@ void Caption(const ArtCanvas& canvas, const Placed& p, Random& random) {
     (void)random;
     canvas.Text(p.text, std::string(Serif) + " " + std::to_string(int(p.at.h * 0.6)), p.at.Cx(),
                 p.at.Cy(), Hex("#e8dcc0", 0.85));
+}
+
+// A long sheet of pale paper laid along the turned rectangle, for writing to stand on.
+void StoryPaper(const ArtCanvas& canvas, const Placed& p, Random& random) {
+    const Px& r = p.at;
+    cairo_t* cr = canvas.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_rotate(cr, hotspot::CabinetStoryTurnDegrees * M_PI / 180.0);
+    const Px sheet{-r.w * 0.5 - 40, -r.h * 0.5 - 30, r.w + 80, r.h + 60};
+    CastShadow(canvas, sheet, 10, 12);
+    Gradient(canvas, sheet, Hex("#f3e9d2"), Hex("#e2d3b2"), 4);
+    canvas.Grain(random, sheet.x, sheet.y, sheet.w, sheet.h, Hex("#b8a070", 0.12), 10);
+    for (const double end : {sheet.x, sheet.Right() - 18}) {
+        Gradient(canvas, {end, sheet.y - 6, 18, sheet.h + 12}, Hex("#c8b48a"), Hex("#8a7450"), 8);
+    }
+    cairo_restore(cr);
+}
+
+// Lines cut into brass: a small picture of the painting that keeps a lock wheel's digit.
+void Engraving(const ArtCanvas& canvas, const Placed& p, Random& random) {
+    const Px& r = p.at;
+    cairo_t* cr = canvas.Cr();
+    canvas.SetColor(Hex("#2a1a04", 0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Outline(canvas, r, Hex("#2a1a04", 0.9), 3, 4);
+    const Px in = Inset(r, r.w * 0.14, r.h * 0.16);
+    cairo_new_path(cr);
+    switch (p.variant) {
+        case Landscape:
+            cairo_move_to(cr, in.x, in.Bottom());
+            cairo_line_to(cr, in.x + in.w * 0.35, in.y + in.h * 0.35);
+            cairo_line_to(cr, in.x + in.w * 0.55, in.y + in.h * 0.65);
+            cairo_line_to(cr, in.x + in.w * 0.75, in.y + in.h * 0.45);
+            cairo_line_to(cr, in.Right(), in.Bottom());
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, in.x + in.w * 0.8, in.y + in.h * 0.12, in.h * 0.12, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            break;
+        case StillLife:
+            cairo_move_to(cr, in.x + in.w * 0.35, in.y);
+            cairo_line_to(cr, in.x + in.w * 0.65, in.y);
+            cairo_curve_to(cr, in.x + in.w * 0.65, in.y + in.h * 0.3, in.Right(), in.y + in.h * 0.5,
+                           in.x + in.w * 0.8, in.Bottom());
+            cairo_line_to(cr, in.x + in.w * 0.2, in.Bottom());
+            cairo_curve_to(cr, in.x, in.y + in.h * 0.5, in.x + in.w * 0.35, in.y + in.h * 0.3,
+                           in.x + in.w * 0.35, in.y);
+            cairo_stroke(cr);
+            break;
+        case FireArt:
+            cairo_move_to(cr, in.Cx(), in.y);
+            cairo_curve_to(cr, in.Right(), in.y + in.h * 0.45, in.Right(), in.Bottom(), in.Cx(),
+                           in.Bottom());
+            cairo_curve_to(cr, in.x, in.Bottom(), in.x, in.y + in.h * 0.5, in.x + in.w * 0.35,
+                           in.y + in.h * 0.3);
+            cairo_curve_to(cr, in.x + in.w * 0.4, in.y + in.h * 0.5, in.x + in.w * 0.5,
+                           in.y + in.h * 0.3, in.Cx(), in.y);
+            cairo_stroke(cr);
+            // The inner tongue and the wick it rises from.
+            cairo_move_to(cr, in.Cx(), in.y + in.h * 0.45);
+            cairo_curve_to(cr, in.x + in.w * 0.7, in.y + in.h * 0.7, in.x + in.w * 0.6, in.Bottom(),
+                           in.Cx(), in.Bottom());
+            cairo_stroke(cr);
+            break;
+        default:
+            Moth(canvas, {Thing::Moth, in, BrownMothArt}, random);
+    }
+}
+
+// A card propped by the heater: the four buttons as a diamond, each numbered in the order
+// they are pressed.
+void HeaterNote(const ArtCanvas& canvas, const Placed& p, Random& random) {
+    const Px& r = p.at;
+    cairo_t* cr = canvas.Cr();
+    CastShadow(canvas, r, 8, 10);
+    Gradient(canvas, r, Hex("#f3e9d2"), Hex("#dccba6"), 4);
+    const Rgb ink = Hex("#2a1a10");
+    Handwrite(canvas, "烧水：依次按", r.x + 24, r.y + 44, 30, ink, random);
+    // The diamond's points as the heater has them: right, lower, upper, left.
+    constexpr std::array<std::pair<double, double>, 4> points{
+        {{0.72, 0.62}, {0.5, 0.84}, {0.5, 0.4}, {0.28, 0.62}}};
+    constexpr std::array<const char*, 4> numbers{"1", "2", "3", "4"};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double x = r.x + r.w * points[i].first;
+        const double y = r.y + r.h * points[i].second;
+        canvas.SetColor(ink);
+        cairo_set_line_width(cr, 2.5);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 22, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        Handwrite(canvas, numbers[i], x - 9, y + 11, 30, ink, random);
+    }
 }
 
 using Painter = void (*)(const ArtCanvas&, const Placed&, Random&);
@@ -1037,6 +1169,12 @@ Painter PainterOf(Thing thing) {
             return Panel;
         case Thing::Caption:
             return Caption;
+        case Thing::StoryPaper:
+            return StoryPaper;
+        case Thing::Engraving:
+            return Engraving;
+        case Thing::HeaterNote:
+            return HeaterNote;
     }
     return Caption;
 }
