@@ -21,7 +21,7 @@ const std::map<std::string, Arity>& Commands() {
         {"pause", {0, 0}},       {"resume", {0, 0}},
         {"expect", {1, 1}},      {"expect-not", {1, 1}},
         {"expect-text", {2, 2}}, {"screenshot", {1, 1}},
-        {"quit", {0, 0}},
+        {"quit", {0, 0}},        {"click-at", {2, 2}},
     };
     return commands;
 }

@@ -60,6 +60,9 @@ std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
     if (command == "click") {
         return Click(argument(0));
     }
+    if (command == "click-at") {
+        return ClickAt(argument(0), argument(1));
+    }
     if (command == "click-if") {
         return probe_.Find(argument(0)) != nullptr ? Click(argument(0)) : std::string();
     }
@@ -151,6 +154,18 @@ std::string PlayScriptRunner::Click(const std::string& path) {
         return "'" + path + "' cannot be tapped anywhere (covered or refusing every point)";
     }
     Tap(*point);
+    return {};
+}
+
+std::string PlayScriptRunner::ClickAt(const std::string& x, const std::string& y) {
+    const auto left = Number(x);
+    const auto top = Number(y);
+    if (!left || !top) {
+        return "click-at takes X Y in pixels from the top-left corner";
+    }
+    // Screenshots count rows from the top; pointers count them from the bottom.
+    const auto height = static_cast<float>(engine_.GetScreen().Height());
+    Tap({static_cast<float>(*left), height - static_cast<float>(*top)});
     return {};
 }
 

@@ -26,6 +26,8 @@ private:
     // Empty when the line held, else what failed.
     std::string Execute(const PlayScriptLine& line);
     std::string Click(const std::string& path);
+    // X, Y: pixels from the top-left corner of the screen, as a screenshot shows them.
+    std::string ClickAt(const std::string& x, const std::string& y);
     std::string ClickUntilGone(const std::string& path, double seconds);
     std::string WaitFor(const std::string& path, double seconds);
     std::string Drag(const PlayScriptLine& line);

@@ -33,6 +33,24 @@ TEST(PlayScriptRunTest, AFailingLineIsReportedWithItsNumber) {
         << output;
 }
 
+// "New game" sits at (117, 399, 250 x 59) from the bottom-left of the 1280x720 screen: its centre
+// is (242, 291) from the top-left, and a point above it hits nothing.
+TEST(PlayScriptRunTest, ClickAtCountsPixelsFromTheTopLeftAsAScreenshotDoes) {
+    for (const auto& [point, opensTheQuote] :
+         {std::pair{"242 291", true}, std::pair{"242 200", false}}) {
+        test::TemporaryDirectory data;
+        const auto script = data.Path() / "click-at.play";
+        test::WriteFileText(script, std::string("wait-for NewGame\nwait 4\nclick-at ") + point +
+                                        "\nwait-for ContinueQuote 3\n");
+        std::string output;
+        EXPECT_EQ(test::RunGame("--headless --play-script " + script.string() + " --data-dir " +
+                                    data.Path().string(),
+                                &output),
+                  opensTheQuote ? 0 : 1)
+            << point << output;
+    }
+}
+
 TEST(PlayScriptRunTest, DumpUiListsTheTitleElements) {
     test::TemporaryDirectory data;
     std::string output;
