@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioEventReference.h"
 
@@ -75,11 +76,13 @@ bool AudioBank::Load(const std::filesystem::path& file, std::string& problem) {
 bool AudioBank::Parse(const std::string& text, std::string& problem) {
     entries_.clear();
     names_.clear();
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    std::string failure;
+    const std::optional<Json> parsed = JsonText::Parse(text, JsonText::AuthoredFileLimit, failure);
+    if (!parsed) {
         problem = "it is not valid JSON";
         return false;
     }
+    const Json& root = *parsed;
     const auto events = root.is_object() ? root.find("events") : root.end();
     if (events == root.end() || !events->is_object()) {
         problem = "it has no \"events\" object";
