@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -36,10 +37,17 @@ std::size_t BusIndex(AudioBus bus) {
     return static_cast<std::size_t>(bus);
 }
 
+bool RunsOnAFixedStep() {
+    const Engine* engine = Engine::Current();
+    return engine != nullptr && engine->Options().fixedStep.has_value();
+}
+
 }  // namespace
 
 AudioEngine::AudioEngine(Resources& resources, std::filesystem::path bankFile)
-    : resources_(resources), bankFile_(std::move(bankFile)) {}
+    : resources_(resources),
+      bankFile_(std::move(bankFile)),
+      followsGameClock_(RunsOnAFixedStep()) {}
 
 AudioEngine::~AudioEngine() = default;
 
@@ -57,9 +65,10 @@ void AudioEngine::Advance(double unscaledDelta) {
         if (voice.fade) {
             voice.fade->Advance(unscaledDelta);
         }
+        voice.secondsLeft -= unscaledDelta;
         const bool faded = voice.fade && voice.fade->Finished();
         const bool orphaned = voice.loop && !voice.object;
-        return faded || orphaned || Mix_Playing(voice.channel) == 0;
+        return faded || orphaned || IsOver(voice);
     });
     ApplyGains();
 }
@@ -209,6 +218,7 @@ std::uint32_t AudioEngine::StartVoice(AudioVoice voice, const AudioClip& clip,
         return 0;
     }
     voice.channel = *channel;
+    voice.secondsLeft = clip.Seconds();
     // Set before the first sample is mixed, or the sound starts at the channel's old volume.
     ApplyGain(voice);
     if (Mix_PlayChannel(voice.channel, clip.Chunk(), voice.loop ? -1 : 0) < 0) {
@@ -229,9 +239,14 @@ std::optional<int> AudioEngine::FreeChannel() {
                 return channel;
             }
         }
-        HaltVoicesWhere([](const AudioVoice& voice) { return Mix_Playing(voice.channel) == 0; });
+        HaltVoicesWhere([this](const AudioVoice& voice) { return IsOver(voice); });
     }
     return std::nullopt;
+}
+
+bool AudioEngine::IsOver(const AudioVoice& voice) const {
+    const bool lengthPassed = followsGameClock_ && !voice.loop && voice.secondsLeft <= 0.0;
+    return lengthPassed || Mix_Playing(voice.channel) == 0;
 }
 
 void AudioEngine::HaltVoicesWhere(const std::function<bool(AudioVoice&)>& shouldStop) {
