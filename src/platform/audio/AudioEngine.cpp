@@ -37,17 +37,12 @@ std::size_t BusIndex(AudioBus bus) {
     return static_cast<std::size_t>(bus);
 }
 
-bool RunsOnAFixedStep() {
-    const Engine* engine = Engine::Current();
-    return engine != nullptr && engine->Options().fixedStep.has_value();
-}
-
 }  // namespace
 
 AudioEngine::AudioEngine(Resources& resources, std::filesystem::path bankFile)
     : resources_(resources),
       bankFile_(std::move(bankFile)),
-      followsGameClock_(RunsOnAFixedStep()) {}
+      followsGameClock_(Engine::CurrentHasFixedStep()) {}
 
 AudioEngine::~AudioEngine() = default;
 

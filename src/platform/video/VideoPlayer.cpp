@@ -13,19 +13,13 @@ namespace qm {
 namespace {
 // Sound goes to the mixer this far ahead of the picture, so it never runs dry between frames.
 constexpr double SoundLeadSeconds = 0.1;
-
-bool RunsOnAFixedStep() {
-    const Engine* engine = Engine::Current();
-    return engine != nullptr && engine->Options().fixedStep.has_value();
-}
-
 }  // namespace
 
 VideoPlayer::VideoPlayer(std::filesystem::path file)
     : VideoPlayer(std::make_unique<FileVideoSource>(std::move(file))) {}
 
 VideoPlayer::VideoPlayer(std::unique_ptr<VideoSource> source)
-    : source_(std::move(source)), awaitsDecoder_(RunsOnAFixedStep()) {}
+    : source_(std::move(source)), awaitsDecoder_(Engine::CurrentHasFixedStep()) {}
 
 VideoPlayer::~VideoPlayer() {
     Stop();
