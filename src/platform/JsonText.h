@@ -22,6 +22,9 @@ public:
     static double FloatValue(float value);
     static std::string Dump(const nlohmann::ordered_json& document, int indent = -1);
 
+    // Why the text is refused before it is parsed (nesting deeper than MaxDepth, more than
+    // `limit` bytes), or empty. Malformed text is left to the parser.
+    static std::string Refusal(std::string_view text, std::size_t limit);
     // The document, or nothing with the reason in `failure`: malformed text, a number no
     // double holds, nesting deeper than MaxDepth, or more than `limit` bytes. Never throws.
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::size_t limit,

@@ -125,6 +125,9 @@ TEST(JsonTextTest, NestingUpToTheLimitIsRead) {
     EXPECT_TRUE(JsonText::Parse(Nested(JsonText::MaxDepth), JsonText::SaveFileLimit, failure))
         << failure;
     EXPECT_FALSE(JsonText::Parse(Nested(JsonText::MaxDepth + 1), JsonText::SaveFileLimit, failure));
+    // Brackets inside strings, escaped quotes among them, are no nesting.
+    const std::string quoted = "[\"\\\"" + std::string(100, '[') + "\"]";
+    EXPECT_TRUE(JsonText::Parse(quoted, JsonText::SaveFileLimit, failure)) << failure;
     EXPECT_FALSE(JsonText::Parse(R"({"a": 1})", 7, failure));
     EXPECT_EQ(failure, "it is larger than 0 MiB");
 }

@@ -76,13 +76,13 @@ bool AudioBank::Load(const std::filesystem::path& file, std::string& problem) {
 bool AudioBank::Parse(const std::string& text, std::string& problem) {
     entries_.clear();
     names_.clear();
-    std::string failure;
-    const std::optional<Json> parsed = JsonText::Parse(text, JsonText::AuthoredFileLimit, failure);
-    if (!parsed) {
+    const Json root = JsonText::Refusal(text, JsonText::AuthoredFileLimit).empty()
+                          ? Json::parse(text, nullptr, false)
+                          : Json(Json::value_t::discarded);
+    if (root.is_discarded()) {
         problem = "it is not valid JSON";
         return false;
     }
-    const Json& root = *parsed;
     const auto events = root.is_object() ? root.find("events") : root.end();
     if (events == root.end() || !events->is_object()) {
         problem = "it has no \"events\" object";
