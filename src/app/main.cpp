@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -34,6 +35,9 @@ int RunGame(qm::Engine& engine, const qm::CommandLine& commandLine,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails with EFBIG and its caller reports it,
+    // instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     qm::CommandLine commandLine = qm::CommandLine::Parse(arguments);
     if (!commandLine.error.empty()) {

@@ -18,12 +18,7 @@ const RecordJson::Json* RecordJson::FindArray(const Json& object, const char* ke
 }
 
 std::optional<RecordJson::Json> RecordJson::Parse(const std::string& text, std::string& error) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& failure) {
-        error = failure.what();
-        return std::nullopt;
-    }
+    return JsonText::Parse(text, JsonText::AuthoredFileLimit, error);
 }
 
 void RecordJson::Require(bool matches, const std::string& path, const char* expected) {

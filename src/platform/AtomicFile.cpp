@@ -9,9 +9,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/Log.h"
+
 namespace qm {
 namespace {
 
+// The reason is read at once: a cleanup call after the failure would overwrite errno.
 std::runtime_error SystemError(const std::string& what, const std::filesystem::path& path) {
     return std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
 }
@@ -33,16 +36,23 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_view text) {
-    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) {
-        throw SystemError("Cannot open", file);
+// A stale companion file, or a link planted in its place, goes; the new file is then created
+// exclusively, so nothing but this call can be writing it.
+int CreateFresh(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        throw SystemError("Cannot remove", file);
     }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw SystemError("Cannot create", file);
+    }
+    return fd;
+}
+
+void WriteAll(int fd, std::string_view text, const std::filesystem::path& file) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t count = ::write(fd.Get(), text.data() + written, text.size() - written);
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -51,11 +61,29 @@ void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_vie
         }
         written += static_cast<std::size_t>(count);
     }
+}
+
+void WriteSyncAndClose(FileDescriptor& fd, std::string_view text,
+                       const std::filesystem::path& file) {
+    WriteAll(fd.Get(), text, file);
     if (::fsync(fd.Get()) != 0) {
         throw SystemError("Cannot flush", file);
     }
     if (::close(fd.Release()) != 0) {
         throw SystemError("Cannot close", file);
+    }
+}
+
+}  // namespace
+
+void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_view text) {
+    FileDescriptor fd(CreateFresh(file));
+    try {
+        WriteSyncAndClose(fd, text, file);
+    } catch (const std::runtime_error&) {
+        // A half-written file must not stay to be mistaken for a complete one.
+        ::unlink(file.c_str());
+        throw;
     }
 }
 
@@ -70,13 +98,18 @@ void AtomicFile::SyncDirectory(const std::filesystem::path& directory) {
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view text,
                        const std::filesystem::path& temporary) {
     WriteAndSync(temporary, text);
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw std::runtime_error("Cannot replace " + target.string() + ": " + error.message());
+    // rename replaces a link at the target itself, never the file it points to.
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::runtime_error failure = SystemError("Cannot replace", target);
+        ::unlink(temporary.c_str());
+        throw failure;
     }
-    SyncDirectory(target.parent_path());
+    try {
+        SyncDirectory(target.parent_path());
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The new ") + target.filename().string() + " is in place, but " +
+                     error.what());
+    }
 }
 
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view text) {

@@ -48,6 +48,11 @@ public:
 
     bool Headless() const { return window_ == nullptr; }
     const EngineOptions& Options() const { return options_; }
+    // A fixed step says nothing about how long work takes: frames then wait for workers.
+    static bool CurrentHasFixedStep() {
+        const Engine* engine = Current();
+        return engine != nullptr && engine->options_.fixedStep.has_value();
+    }
 
     template <typename T = GameObject, typename... Args>
     T& CreateObject(std::string name, Args&&... args) {

@@ -1,52 +1,91 @@
 #include "platform/Preferences.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <limits>
+#include <optional>
 
 #include "platform/AtomicFile.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace qm {
+namespace {
+
+// A stored number beyond a float's range is used as the largest float and written back as
+// that, so the file says what the game uses.
+float ToFloat(const nlohmann::ordered_json& value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    const double number = value.get<double>();
+    return static_cast<float>(number > largest ? largest : number < -largest ? -largest : number);
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
 
 void Preferences::Load() {
     values_.clear();
+    others_.clear();
     dirty_ = false;
-    std::ifstream stream(file_, std::ios::binary);
-    if (file_.empty() || !stream) {
+    unreadable_ = false;
+    std::error_code missing;
+    if (file_.empty() ||
+        !std::filesystem::exists(std::filesystem::symlink_status(file_, missing))) {
         return;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    try {
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        if (!document.is_object()) {
-            throw std::runtime_error("the root is not an object");
+    std::string failure;
+    const std::optional<std::string> text =
+        Resources::ReadFile(file_, failure, JsonText::SaveFileLimit);
+    std::optional<nlohmann::ordered_json> document;
+    if (text) {
+        document = JsonText::Parse(*text, JsonText::SaveFileLimit, failure);
+        if (document && !document->is_object()) {
+            document.reset();
+            failure = "the root is not an object";
         }
-        for (const auto& [key, value] : document.items()) {
-            if (value.is_number()) {
-                values_[key] = value.get<float>();
-            }
+    }
+    if (!document) {
+        unreadable_ = true;
+        Log::Warning("Could not read preferences " + file_.string() + ": " + failure);
+        return;
+    }
+    Read(*document);
+}
+
+void Preferences::Read(const nlohmann::ordered_json& document) {
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number()) {
+            values_[key] = ToFloat(value);
+        } else {
+            others_[key] = value;
         }
-    } catch (const std::exception& error) {
-        values_.clear();
-        Log::Warning("Could not read preferences " + file_.string() + ": " + error.what());
     }
 }
 
 bool Preferences::Flush() {
+    return held_ || Write();
+}
+
+bool Preferences::ReleaseFlushes() {
+    held_ = false;
+    return Write();
+}
+
+bool Preferences::Write() {
     if (!dirty_ || file_.empty()) {
         return true;
     }
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    std::map<std::string, nlohmann::ordered_json> entries = others_;
     for (const auto& [key, value] : values_) {
-        document[key] = JsonText::FloatValue(value);
+        entries[key] = JsonText::FloatValue(value);
+    }
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    for (auto& [key, value] : entries) {
+        document[key] = std::move(value);
     }
     try {
         std::filesystem::create_directories(file_.parent_path());
+        KeepUnreadableAside();
         AtomicFile::Write(file_, JsonText::Dump(document));
         dirty_ = false;
         return true;
@@ -56,6 +95,18 @@ bool Preferences::Flush() {
     }
 }
 
+// What could not be read may still matter to someone; it is moved, never overwritten.
+void Preferences::KeepUnreadableAside() {
+    if (!unreadable_) {
+        return;
+    }
+    const std::filesystem::path aside(file_.string() + ".unreadable");
+    std::filesystem::remove_all(aside);
+    std::filesystem::rename(file_, aside);
+    unreadable_ = false;
+    Log::Warning("The unreadable preferences were kept as " + aside.string());
+}
+
 float Preferences::GetFloat(const std::string& key, float fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? fallback : found->second;
@@ -63,11 +114,13 @@ float Preferences::GetFloat(const std::string& key, float fallback) const {
 
 void Preferences::SetFloat(const std::string& key, float value) {
     values_[key] = value;
+    others_.erase(key);
     dirty_ = true;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    dirty_ = values_.erase(key) > 0 || dirty_;
+    const bool removed = values_.erase(key) + others_.erase(key) > 0;
+    dirty_ = removed || dirty_;
 }
 
 }  // namespace qm

@@ -2,20 +2,27 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace qm {
 
 // The float preference store: one JSON file in the data directory, read at start and written
 // atomically on Flush. A missing file gives the defaults; a corrupt one, the defaults and one
-// warning.
+// warning, and it is kept aside as "<name>.unreadable" before the first write replaces it.
+// Entries that are not numbers are written back as they were read.
 class Preferences {
 public:
     Preferences() = default;
     explicit Preferences(std::filesystem::path file);
 
     void Load();
+    // Writes the changes, unless a hold is in place: then the write waits for its release.
     bool Flush();
+    // A slider drag changes a value many times a second: hold while it lasts, and release when
+    // it ends (and when the application pauses or quits), so the file is written once.
+    void HoldFlushes() { held_ = true; }
+    bool ReleaseFlushes();
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
     float GetFloat(const std::string& key, float fallback) const;
@@ -25,9 +32,16 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
+    void Read(const nlohmann::ordered_json& document);
+    bool Write();
+    void KeepUnreadableAside();
+
     std::filesystem::path file_;
     std::map<std::string, float> values_;
+    std::map<std::string, nlohmann::ordered_json> others_;  // not numbers: kept as read
     bool dirty_ = false;
+    bool held_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace qm

@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace qm {
@@ -41,6 +44,52 @@ bool IsSafeRelative(const std::string& path) {
                         [](const std::filesystem::path& part) { return part == ".."; });
 }
 
+std::string LargerThan(std::size_t limit) {
+    return "larger than " + std::to_string(limit >> 20U) + " MiB";
+}
+
+// Why the open file cannot be read as a whole, or empty when it can.
+std::string RefusalOf(int fd, std::size_t limit) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return std::strerror(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > limit) {
+        return LargerThan(limit);
+    }
+    return {};
+}
+
+// Up to the end; the limit holds for a file that grows while it is read too.
+std::optional<std::string> ReadToEnd(int fd, std::size_t limit, std::string& failure) {
+    std::string text;
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            failure = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return text;
+        }
+        if (text.size() + static_cast<std::size_t>(count) > limit) {
+            failure = LargerThan(limit);
+            return std::nullopt;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
 }  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
@@ -67,19 +116,41 @@ bool Resources::Exists(const std::string& path, ResourceKind kind) const {
     return Resolve(path, kind).has_value();
 }
 
-std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file,
+                                               std::string& failure, std::size_t limit) {
+    // Non-blocking, so opening a FIFO with no writer returns at once; fstat then refuses it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        failure = std::strerror(errno);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    failure = RefusalOf(fd, limit);
+    std::optional<std::string> text =
+        failure.empty() ? ReadToEnd(fd, limit, failure) : std::nullopt;
+    ::close(fd);
+    return text;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file,
+                                               std::string& failure) {
+    return ReadFile(file, failure, JsonText::AuthoredFileLimit);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+    std::string ignored;
+    return ReadFile(file, ignored);
 }
 
 std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    std::string failure;
+    const std::optional<std::string> bytes = ReadFile(file, failure);
+    if (!bytes) {
+        Log::Warning("Could not read picture " + file.string() + ": " + failure);
+        return nullptr;
+    }
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (loaded == nullptr) {
         Log::Warning("Could not decode picture " + file.string() + ": " + IMG_GetError());
         return nullptr;
@@ -113,9 +184,19 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     if (!file) {
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = DecodeImage(*file, path);
+    return DecodeOnce(*file, path);
+}
+
+std::shared_ptr<Texture> Resources::DecodeOnce(const std::filesystem::path& file,
+                                               const std::string& path) {
+    if (undecodable_.contains(path)) {
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = DecodeImage(file, path);
     if (texture) {
         textures_[path] = texture;
+    } else {
+        undecodable_.insert(path);
     }
     return texture;
 }
@@ -128,9 +209,10 @@ std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) 
     if (!file) {
         return nullptr;
     }
-    std::optional<std::string> text = ReadFile(*file);
+    std::string failure;
+    std::optional<std::string> text = ReadFile(*file, failure);
     if (!text) {
-        Log::Warning("Could not read " + file->string());
+        Log::Warning("Could not read " + file->string() + ": " + failure);
         return nullptr;
     }
     auto shared = std::make_shared<const std::string>(std::move(*text));
@@ -147,12 +229,13 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
     if (!text) {
         return std::nullopt;
     }
-    try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning("Could not parse " + file->string() + ": " + error.what());
-        return std::nullopt;
+    std::string failure;
+    std::optional<nlohmann::ordered_json> json =
+        JsonText::Parse(*text, JsonText::AuthoredFileLimit, failure);
+    if (!json) {
+        Log::Warning("Could not parse " + file->string() + ": " + failure);
     }
+    return json;
 }
 
 bool Resources::IsLoaded(const std::string& path) const {
@@ -162,11 +245,13 @@ bool Resources::IsLoaded(const std::string& path) const {
 void Resources::Unload(const std::string& path) {
     textures_.erase(path);
     texts_.erase(path);
+    undecodable_.erase(path);
 }
 
 void Resources::UnloadAll() {
     textures_.clear();
     texts_.clear();
+    undecodable_.clear();
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,23 @@ public:
     // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot.
     static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name);
+    // The whole content of a regular file of at most `limit` bytes; nothing otherwise, with
+    // the reason in `failure`. A FIFO or device is refused without blocking on it.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                               std::string& failure, std::size_t limit);
+    // The same with the limit of authored files.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                               std::string& failure);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 private:
+    std::shared_ptr<Texture> DecodeOnce(const std::filesystem::path& file, const std::string& path);
+
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, std::shared_ptr<const std::string>> texts_;
+    // Pictures that did not decode: asked for again every frame, warned about once.
+    std::set<std::string> undecodable_;
 };
 
 }  // namespace qm

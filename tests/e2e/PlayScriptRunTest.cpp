@@ -17,6 +17,7 @@ TEST(PlayScriptRunTest, WholeGameFromTitleThroughTheEndingBackToTitle) {
                                        &output);
     EXPECT_EQ(exitCode, 0) << output;
     EXPECT_EQ(output.find("Unknown scene"), std::string::npos) << output;
+    EXPECT_EQ(output.find("quillmere error: "), std::string::npos) << output;
 }
 
 TEST(PlayScriptRunTest, AFailingLineIsReportedWithItsNumber) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioEventReference.h"
 
@@ -75,7 +76,9 @@ bool AudioBank::Load(const std::filesystem::path& file, std::string& problem) {
 bool AudioBank::Parse(const std::string& text, std::string& problem) {
     entries_.clear();
     names_.clear();
-    const Json root = Json::parse(text, nullptr, false);
+    const Json root = JsonText::Refusal(text, JsonText::AuthoredFileLimit).empty()
+                          ? Json::parse(text, nullptr, false)
+                          : Json(Json::value_t::discarded);
     if (root.is_discarded()) {
         problem = "it is not valid JSON";
         return false;

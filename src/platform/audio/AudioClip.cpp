@@ -2,6 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
+
+#include "platform/audio/AudioDevice.h"
+
 namespace qm {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file,
@@ -12,6 +16,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file,
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(chunk));
+}
+
+double AudioClip::Seconds() const {
+    // Chunks are in the device's format: 16-bit samples.
+    constexpr double bytesPerSecond =
+        AudioDevice::SampleRate * AudioDevice::OutputChannels * sizeof(std::int16_t);
+    return static_cast<double>(chunk_->alen) / bytesPerSecond;
 }
 
 // SDL_mixer halts any channel still playing the chunk before freeing it.

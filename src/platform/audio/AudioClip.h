@@ -19,6 +19,8 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     Mix_Chunk* Chunk() const { return chunk_; }
+    // How long it plays once.
+    double Seconds() const;
 
 private:
     explicit AudioClip(Mix_Chunk* chunk) : chunk_(chunk) {}

@@ -40,7 +40,9 @@ std::size_t BusIndex(AudioBus bus) {
 }  // namespace
 
 AudioEngine::AudioEngine(Resources& resources, std::filesystem::path bankFile)
-    : resources_(resources), bankFile_(std::move(bankFile)) {}
+    : resources_(resources),
+      bankFile_(std::move(bankFile)),
+      followsGameClock_(Engine::CurrentHasFixedStep()) {}
 
 AudioEngine::~AudioEngine() = default;
 
@@ -67,9 +69,10 @@ void AudioEngine::Advance(double unscaledDelta) {
         if (voice.fade) {
             voice.fade->Advance(unscaledDelta);
         }
+        voice.secondsLeft -= unscaledDelta;
         const bool faded = voice.fade && voice.fade->Finished();
         const bool orphaned = voice.loop && !voice.object;
-        return faded || orphaned || Mix_Playing(voice.channel) == 0;
+        return faded || orphaned || IsOver(voice);
     });
     ApplyGains();
 }
@@ -219,6 +222,7 @@ std::uint32_t AudioEngine::StartVoice(AudioVoice voice, const AudioClip& clip,
         return 0;
     }
     voice.channel = *channel;
+    voice.secondsLeft = clip.Seconds();
     // Set before the first sample is mixed, or the sound starts at the channel's old volume.
     ApplyGain(voice);
     if (Mix_PlayChannel(voice.channel, clip.Chunk(), voice.loop ? -1 : 0) < 0) {
@@ -239,9 +243,14 @@ std::optional<int> AudioEngine::FreeChannel() {
                 return channel;
             }
         }
-        HaltVoicesWhere([](const AudioVoice& voice) { return Mix_Playing(voice.channel) == 0; });
+        HaltVoicesWhere([this](const AudioVoice& voice) { return IsOver(voice); });
     }
     return std::nullopt;
+}
+
+bool AudioEngine::IsOver(const AudioVoice& voice) const {
+    const bool lengthPassed = followsGameClock_ && !voice.loop && voice.secondsLeft <= 0.0;
+    return lengthPassed || Mix_Playing(voice.channel) == 0;
 }
 
 void AudioEngine::HaltVoicesWhere(const std::function<bool(AudioVoice&)>& shouldStop) {

@@ -50,6 +50,11 @@ public:
     void BeginFrame(double unscaledDelta) override { Advance(unscaledDelta); }
     void EngineStarted() override { Start(); }
 
+    // On a fixed step the game clock runs ahead of the mixer: a one-shot's channel is then
+    // free once its length has passed on the game clock, whatever the mixer has played. By
+    // default, when the running engine has a fixed step.
+    void SetFollowsGameClock(bool follows) { followsGameClock_ = follows; }
+
     // True only while mixing really runs.
     bool IsInitialized() const { return device_.IsOpen(); }
 
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<AudioClip> Clip(const std::string& path);
     std::uint32_t StartVoice(AudioVoice voice, const AudioClip& clip, std::string_view label);
     std::optional<int> FreeChannel();
+    bool IsOver(const AudioVoice& voice) const;
     void HaltVoicesWhere(const std::function<bool(AudioVoice&)>& shouldStop);
     float EffectiveGain(const AudioVoice& voice) const;
     void ApplyGain(const AudioVoice& voice) const;
@@ -101,6 +107,7 @@ private:
     std::vector<AudioVoice> voices_;
     std::array<float, 2> busGains_{1.0f, 1.0f};
     std::uint32_t lastPlayingId_ = 0;
+    bool followsGameClock_ = false;
 };
 
 }  // namespace qm

@@ -21,6 +21,8 @@ struct AudioVoice {
     float gain = 1.0f;
     bool loop = false;
     std::optional<AudioFade> fade;
+    // A one-shot's time left on the game clock, for engines that follow it.
+    double secondsLeft = 0.0;
 };
 
 }  // namespace qm

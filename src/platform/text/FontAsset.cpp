@@ -1,15 +1,19 @@
 #include "platform/text/FontAsset.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/text/FontResolver.h"
 
 namespace qm {
 namespace {
+
+constexpr std::chrono::seconds WorkerWaitLimit{30};
 
 struct Cache {
     std::map<std::string, std::shared_ptr<FontAsset>> assets;  // by resolved JSON file
@@ -128,6 +132,11 @@ void FontAsset::Request(std::uint64_t key, int slot, std::uint32_t glyph) {
 void FontAsset::AcceptFinishedGlyphs() {
     if (pendingGlyphs_ == 0) {
         return;
+    }
+    // On a fixed step each layout gets every glyph asked for so far, however slow FreeType is.
+    if (Engine::CurrentHasFixedStep() && !worker_->AwaitAll(WorkerWaitLimit)) {
+        Log::Error("The glyph rasteriser of font asset \"" + path_ + "\" did not answer within " +
+                   std::to_string(WorkerWaitLimit.count()) + " s");
     }
     worker_->TakeFinished(finished_);
     for (const RasterizedGlyph& glyph : finished_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -31,6 +32,8 @@ public:
     void Request(GlyphRequest request);
     // Swaps the finished glyphs into `finished` (whose old contents are dropped).
     void TakeFinished(std::vector<RasterizedGlyph>& finished);
+    // Until every glyph asked for is finished, at most `limit` of real time; false then.
+    bool AwaitAll(std::chrono::steady_clock::duration limit);
 
 private:
     void Run(const std::stop_token& stop);
@@ -40,6 +43,8 @@ private:
     std::condition_variable_any wake_;
     std::deque<GlyphRequest> requests_;
     std::vector<RasterizedGlyph> finished_;
+    std::condition_variable done_;
+    bool busy_ = false;
     std::jthread thread_;  // last, so it starts after and stops before everything it uses
 };
 

@@ -2,28 +2,53 @@
 
 namespace qm {
 
+bool DecodedQueue::HasRoom(Push push) const {
+    switch (push) {
+        case Push::Picture:
+            return pictures_.size() < PictureLimit;
+        case Push::Sound:
+            // Before the first picture sound may run ahead freely, or a clip whose picture
+            // starts late would never become prepared.
+            return !status_.prepared || QueuedSoundSeconds() < SoundLimitSeconds;
+        case Push::None:
+            break;
+    }
+    return true;
+}
+
+bool DecodedQueue::WaitForRoom(std::unique_lock<std::mutex>& lock, std::stop_token stop,
+                               Push push) {
+    if (HasRoom(push)) {
+        return true;
+    }
+    waitingPush_ = push;
+    progress_.notify_all();
+    const bool room = room_.wait(lock, stop, [this, push] { return HasRoom(push); });
+    waitingPush_ = Push::None;
+    return room;
+}
+
 bool DecodedQueue::PushPicture(DecodedPicture picture, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    if (!room_.wait(lock, stop, [this] { return pictures_.size() < PictureLimit; })) {
+    if (!WaitForRoom(lock, stop, Push::Picture)) {
         return false;
     }
     pictures_.push_back(std::move(picture));
     status_.prepared = true;
+    progress_.notify_all();
     return true;
 }
 
 bool DecodedQueue::PushSound(SoundChunk chunk, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    // Before the first picture sound may run ahead freely, or a clip whose picture starts
-    // late would never become prepared.
-    const auto hasRoom = [this] {
-        return !status_.prepared || QueuedSoundSeconds() < SoundLimitSeconds;
-    };
-    if (!room_.wait(lock, stop, hasRoom)) {
+    if (!WaitForRoom(lock, stop, Push::Sound)) {
         return false;
     }
     queuedSoundSamples_ += chunk.samples.size();
+    queuedSoundEnd_ = chunk.time + static_cast<double>(chunk.samples.size()) / VideoSoundChannels /
+                                       VideoSoundRate;
     sound_.push_back(std::move(chunk));
+    progress_.notify_all();
     return true;
 }
 
@@ -36,12 +61,14 @@ void DecodedQueue::Finish(double endTime) {
     const std::lock_guard lock(mutex_);
     status_.finished = true;
     status_.endTime = endTime;
+    progress_.notify_all();
 }
 
 void DecodedQueue::Fail(std::string failure) {
     const std::lock_guard lock(mutex_);
     status_.failed = true;
     status_.failure = std::move(failure);
+    progress_.notify_all();
 }
 
 std::vector<std::uint8_t> DecodedQueue::TakeSpareBuffer() {
@@ -103,6 +130,29 @@ void DecodedQueue::KeepSpare(std::vector<std::uint8_t> buffer) {
     if (spareBuffers_.size() < PictureLimit) {
         spareBuffers_.push_back(std::move(buffer));
     }
+}
+
+bool DecodedQueue::AwaitPrepared(std::chrono::steady_clock::duration limit) {
+    std::unique_lock lock(mutex_);
+    return progress_.wait_for(
+        lock, limit, [this] { return status_.prepared || status_.finished || status_.failed; });
+}
+
+bool DecodedQueue::AwaitDecodedPast(double pictureTime, double soundTime,
+                                    std::chrono::steady_clock::duration limit) {
+    std::unique_lock lock(mutex_);
+    return progress_.wait_for(lock, limit, [&] { return DecodedPast(pictureTime, soundTime); });
+}
+
+bool DecodedQueue::DecodedPast(double pictureTime, double soundTime) const {
+    // A decoder that still has no room cannot move on before something is taken.
+    const bool stuck = waitingPush_ != Push::None && !HasRoom(waitingPush_);
+    if (status_.finished || status_.failed || stuck) {
+        return true;
+    }
+    const bool pictureAfter = !pictures_.empty() && pictures_.back().time > pictureTime;
+    const bool soundAfter = status_.info.audioTrackCount == 0 || queuedSoundEnd_ > soundTime;
+    return pictureAfter && soundAfter;
 }
 
 double DecodedQueue::QueuedSoundSeconds() const {

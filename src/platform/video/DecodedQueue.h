@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -13,7 +14,8 @@
 namespace qm {
 
 // The bounded hand-over between the decoding thread and the main thread. The decoder waits
-// while it is ahead by the limits below; the main thread never waits, it takes what is due.
+// while it is ahead by the limits below; the main thread takes what is due and waits only
+// when asked to, for runs whose clock says nothing about how long decoding takes.
 class DecodedQueue {
 public:
     static constexpr std::size_t PictureLimit = 6;
@@ -37,12 +39,31 @@ public:
     // 8 MB, and allocating and freeing one every frame shows in frame times.
     void ReturnBuffer(std::vector<std::uint8_t> buffer);
 
+    // Main thread, waiting at most `limit` of real time; false when that passed first. Each
+    // returns at a point that depends only on the clip and on what was taken so far, never on
+    // how fast the decoder ran: so runs on a fixed step see the same pictures every time.
+    // Until the first picture is queued, or decoding has ended or failed.
+    bool AwaitPrepared(std::chrono::steady_clock::duration limit);
+    // Until what is due by `pictureTime` and `soundTime` is all queued: a later picture (and
+    // sound) is waiting, decoding has ended or failed, or the decoder waits for room.
+    bool AwaitDecodedPast(double pictureTime, double soundTime,
+                          std::chrono::steady_clock::duration limit);
+
 private:
     double QueuedSoundSeconds() const;
     void KeepSpare(std::vector<std::uint8_t> buffer);  // with the lock held
+    enum class Push { None, Picture, Sound };
+    // With the lock held.
+    bool HasRoom(Push push) const;
+    // Decoding thread: waits for room, marked as waiting for it meanwhile.
+    bool WaitForRoom(std::unique_lock<std::mutex>& lock, std::stop_token stop, Push push);
+    bool DecodedPast(double pictureTime, double soundTime) const;
 
     mutable std::mutex mutex_;
     std::condition_variable_any room_;
+    std::condition_variable progress_;  // anything pushed, ended, or the decoder waiting
+    Push waitingPush_ = Push::None;
+    double queuedSoundEnd_ = 0.0;
     std::deque<DecodedPicture> pictures_;
     std::deque<SoundChunk> sound_;
     std::vector<std::vector<std::uint8_t>> spareBuffers_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "platform/audio/StreamingAudioSource.h"
@@ -17,7 +18,8 @@ constexpr double SoundLeadSeconds = 0.1;
 VideoPlayer::VideoPlayer(std::filesystem::path file)
     : VideoPlayer(std::make_unique<FileVideoSource>(std::move(file))) {}
 
-VideoPlayer::VideoPlayer(std::unique_ptr<VideoSource> source) : source_(std::move(source)) {}
+VideoPlayer::VideoPlayer(std::unique_ptr<VideoSource> source)
+    : source_(std::move(source)), awaitsDecoder_(Engine::CurrentHasFixedStep()) {}
 
 VideoPlayer::~VideoPlayer() {
     Stop();
@@ -85,9 +87,8 @@ void VideoPlayer::Update(double unscaledDelta) {
     if (state_ != State::Preparing && state_ != State::Prepared) {
         return;
     }
-    const DecodingStatus status = decoder_->Queue().Status();
-    if (status.failed) {
-        Fail(status.failure);
+    DecodingStatus status;
+    if ((state_ == State::Preparing && !AwaitDecoder()) || !TakeStatus(status)) {
         return;
     }
     if (state_ == State::Preparing && status.prepared) {
@@ -100,11 +101,41 @@ void VideoPlayer::Update(double unscaledDelta) {
     if (playing_) {
         time_ += std::max(unscaledDelta, 0.0);
     }
+    // What the decoder had by now depends on its speed; what it has once awaited does not.
+    if (awaitsDecoder_ && (!AwaitDecoder() || !TakeStatus(status))) {
+        return;
+    }
     Present();
     // Everything due by the end was presented just now.
     if (playing_ && status.finished && time_ >= status.endTime) {
         Finish();
     }
+}
+
+bool VideoPlayer::AwaitDecoder() {
+    if (!awaitsDecoder_) {
+        return true;
+    }
+    DecodedQueue& queue = decoder_->Queue();
+    const bool answered =
+        state_ == State::Preparing
+            ? queue.AwaitPrepared(DecoderWaitLimit)
+            : queue.AwaitDecodedPast(time_, time_ + SoundLeadSeconds, DecoderWaitLimit);
+    if (!answered) {
+        Fail("The decoder of " + source_->Name() + " did not answer within " +
+             std::to_string(DecoderWaitLimit.count()) + " s");
+    }
+    return answered;
+}
+
+// False when decoding failed, which is then reported.
+bool VideoPlayer::TakeStatus(DecodingStatus& status) {
+    status = decoder_->Queue().Status();
+    if (status.failed) {
+        Fail(status.failure);
+        return false;
+    }
+    return true;
 }
 
 void VideoPlayer::Present() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/video/DecodedMedia.h"
+#include "platform/video/DecodingStatus.h"
 #include "platform/video/PictureFitter.h"
 
 namespace qm {
@@ -20,7 +22,9 @@ class VideoSource;
 // rest runs on the main thread. The owner calls Update once a frame with the frame's unscaled
 // delta: that is the player's clock, and the only place where the prepared state changes and
 // the end and error handlers are called. Headless runs work the same, the target's CPU pixels
-// being the output.
+// being the output. On a fixed step the clock says nothing about how long decoding takes, so
+// each update there waits for the decoder to have everything due (at most DecoderWaitLimit of
+// real time, then the clip fails): every run then shows the same pictures on the same frames.
 class VideoPlayer {
 public:
     using EndHandler = std::function<void()>;
@@ -29,6 +33,8 @@ public:
     // The format an audio output must have.
     static constexpr int SoundRate = VideoSoundRate;
     static constexpr int SoundChannels = VideoSoundChannels;
+
+    static constexpr std::chrono::seconds DecoderWaitLimit{30};
 
     explicit VideoPlayer(std::filesystem::path file);
     explicit VideoPlayer(std::unique_ptr<VideoSource> source);
@@ -58,6 +64,11 @@ public:
 
     void Update(double unscaledDelta);
 
+    // Whether updates wait for the decoder; by default, when the running engine has a fixed
+    // step.
+    void SetAwaitsDecoder(bool awaits) { awaitsDecoder_ = awaits; }
+    bool AwaitsDecoder() const { return awaitsDecoder_; }
+
     // Seconds into the clip.
     double Time() const { return time_; }
     // The clip's own size and number of sound tracks, once prepared; 0 before.
@@ -68,6 +79,9 @@ public:
 private:
     enum class State { Idle, Preparing, Prepared, Ended, Failed };
 
+    // False once the clip has failed, the decoder's answer having not come in time included.
+    bool AwaitDecoder();
+    bool TakeStatus(DecodingStatus& status);
     void Present();
     void Finish();
     void Fail(const std::string& message);
@@ -81,6 +95,7 @@ private:
     ErrorHandler onError_;
     State state_ = State::Idle;
     bool playing_ = false;
+    bool awaitsDecoder_ = false;
     double time_ = 0.0;
     ClipInfo info_;
 };

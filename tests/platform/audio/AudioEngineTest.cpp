@@ -86,6 +86,23 @@ TEST_F(AudioEngineTest, OneShotsOverlapAndEndWhileLoopsKeepPlaying) {
     EXPECT_EQ(audio_.PlayingCount(loop), 1u);
 }
 
+// A fixed step runs far ahead of the mixer: there a one-shot's channel comes back once its
+// length has passed on the game clock, so a click a frame never runs out of channels.
+TEST_F(AudioEngineTest, OnTheGameClockOneShotsFreeTheirChannelAfterTheirLength) {
+    const AudioEventReference click = audio_.Event("Click");  // 35 ms long
+    const AudioEventReference loop = audio_.Event("Loop");
+    audio_.SetFollowsGameClock(true);
+    audio_.PostEvent(loop, source_);
+    LogCapture log;
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_NE(audio_.PostEvent(click, source_), 0u) << frame;
+        engine_.Step(0.02);
+    }
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_LE(audio_.PlayingCount(click), 2u);
+    EXPECT_EQ(audio_.PlayingCount(loop), 1u);
+}
+
 TEST_F(AudioEngineTest, LoopsStopWithTheirObjectButOneShotsPlayOut) {
     GameObject& doomed = engine_.CreateObject("Doomed");
     const std::uint32_t loop = audio_.PostEvent(audio_.Event("Loop"), doomed);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "TextTestFonts.h"
+#include "platform/Engine.h"
 #include "platform/LogCapture.h"
 #include "platform/text/FontAssetInfo.h"
 #include "platform/text/TextLayout.h"
@@ -85,6 +86,22 @@ TEST(FontAsset, GlyphMissingFromTheAssetAppearsOnceTheWorkerHasRasterisedIt) {
     const GlyphMesh& mesh = geometry.meshes[static_cast<std::size_t>(added.materialIndex)];
     EXPECT_TRUE(mesh.atlas->PixelsChanged());
     EXPECT_EQ(geometry.preferredSize.x, pendingAdvance);  // letters never move when it arrives
+}
+
+// A fixed step says nothing about how long FreeType takes: the layout after a glyph was asked
+// for has it, whatever the worker's speed.
+TEST(FontAsset, OnAFixedStepTheNextLayoutHasTheGlyphItAskedFor) {
+    EngineOptions options;
+    options.fixedStep = 1.0 / 60.0;
+    const Engine engine(options);
+    const std::shared_ptr<FontAsset> font = TextTestFonts::FreshSerif();
+    const TextLayoutSettings settings = Settings("你龘好");
+    TextGeometry geometry;
+    TextLayout::Layout(*font, settings, geometry);
+    ASSERT_TRUE(geometry.glyphsPending);
+    TextLayout::Layout(*font, settings, geometry);
+    EXPECT_FALSE(geometry.glyphsPending);
+    EXPECT_TRUE(geometry.characters[1].isVisible);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/audio/StreamingAudioSource.h"
+#include "platform/video/FileVideoSource.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoSource.h"
 #include "support/ClipFolder.h"
@@ -54,6 +56,28 @@ public:
 
 private:
     std::shared_ptr<std::atomic<bool>> stopSeen_;
+};
+
+// A clip read slowly, as on a loaded machine: each read of the decoder waits a while first.
+class SlowSource final : public VideoSource {
+public:
+    SlowSource(const std::filesystem::path& file, std::chrono::microseconds delay)
+        : file_(file), delay_(delay) {}
+
+    bool Open(std::stop_token stop, std::string& failure) override {
+        return file_.Open(std::move(stop), failure);
+    }
+    std::size_t Read(std::span<std::uint8_t> buffer) override {
+        std::this_thread::sleep_for(delay_);
+        return file_.Read(buffer);
+    }
+    bool Seek(std::uint64_t position) override { return file_.Seek(position); }
+    std::uint64_t Size() const override { return file_.Size(); }
+    std::string Name() const override { return file_.Name(); }
+
+private:
+    FileVideoSource file_;
+    std::chrono::microseconds delay_;
 };
 
 Rgba PixelAt(const Texture& texture, int x, int y) {
@@ -288,6 +312,60 @@ TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayOrMidPrepareJoinsItsThread) {
         player.reset();
     }
     EXPECT_EQ(ends_, 0);
+}
+
+// On a fixed step a frame takes no time, however slow the decoder: each update waits for it,
+// so the first picture shows on the first update and the same frames follow in every run.
+TEST_F(VideoPlayerTest, OnAFixedStepEveryRunShowsTheSamePicturesOnTheSameFrames) {
+    constexpr double Step = 1.0 / 60.0;
+    std::vector<std::vector<int>> runs;
+    for (const int delay : {0, 2000}) {
+        VideoPlayer player(std::make_unique<SlowSource>(clips_.Path("red-then-blue.mp4"),
+                                                        std::chrono::microseconds(delay)));
+        player.SetAwaitsDecoder(true);
+        player.OnEnd([this] { ++ends_; });
+        auto target = std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{});
+        player.SetTargetTexture(target);
+        player.Play();
+        std::vector<int> reds;
+        for (int frame = 0; frame < 120 && player.IsPlaying(); ++frame) {
+            player.Update(Step);
+            reds.push_back(PixelAt(*target, 32, 18)[0]);
+        }
+        runs.push_back(reds);
+    }
+    EXPECT_EQ(ends_, 2);
+    ASSERT_EQ(runs[0].size(), 60U);
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_GT(runs[0].front(), 200) << "red from the first update";
+    EXPECT_LT(runs[0].back(), 50) << "blue at the end";
+}
+
+// A decoder slowed at random against frames of random length, with sound: whoever runs
+// ahead at the end of the clip, the end event comes exactly once.
+TEST_F(VideoPlayerTest, EndsWhicheverSideRunsAheadAtTheEndOfTheClip) {
+    std::mt19937 random(16);
+    for (int run = 0; run < 20; ++run) {
+        ends_ = 0;
+        errors_.clear();
+        const std::chrono::microseconds delay(random() % 400);
+        VideoPlayer player(std::make_unique<SlowSource>(clips_.Path("sound.mp4"), delay));
+        player.OnEnd([this] { ++ends_; });
+        player.OnError([this](const std::string& message) { errors_.push_back(message); });
+        player.SetTargetTexture(std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{}));
+        player.SetAudioOutput(std::make_shared<StreamingAudioSource>(VideoPlayer::SoundRate,
+                                                                     VideoPlayer::SoundChannels));
+        player.Play();
+        const double delta = 0.001 * static_cast<double>(1 + random() % 80);
+        const std::chrono::microseconds pause(random() % 3000);
+        for (int frame = 0; frame < 20000 && ends_ == 0 && errors_.empty(); ++frame) {
+            player.Update(delta);
+            std::this_thread::sleep_for(pause);
+        }
+        ASSERT_EQ(ends_, 1) << "run " << run << ": read delay " << delay.count() << " us, step "
+                            << delta << " s, time " << player.Time();
+        EXPECT_TRUE(errors_.empty());
+    }
 }
 
 }  // namespace
