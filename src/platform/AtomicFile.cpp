@@ -7,10 +7,19 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "platform/Log.h"
 
 namespace qm {
 namespace {
+
+AtomicFile::StepHook stepHook = nullptr;
+
+int HookFailure(const char* step, const std::filesystem::path& path) {
+    return stepHook == nullptr ? 0 : stepHook(step, path);
+}
 
 std::runtime_error SystemError(const std::string& what, const std::filesystem::path& path) {
     return std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
@@ -35,13 +44,26 @@ private:
 
 }  // namespace
 
+void AtomicFile::SetStepHook(StepHook hook) {
+    stepHook = hook;
+}
+
+void AtomicFile::Step(const char* step, const std::filesystem::path& path) {
+    if (const int failure = HookFailure(step, path); failure != 0) {
+        errno = failure;
+        throw SystemError(std::string("Cannot ") + step, path);
+    }
+}
+
 void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_view text) {
+    Step("open", file);
     FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) {
         throw SystemError("Cannot open", file);
     }
     std::size_t written = 0;
     while (written < text.size()) {
+        Step("write", file);
         const ssize_t count = ::write(fd.Get(), text.data() + written, text.size() - written);
         if (count < 0) {
             if (errno == EINTR) {
@@ -51,9 +73,11 @@ void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_vie
         }
         written += static_cast<std::size_t>(count);
     }
+    Step("fsync", file);
     if (::fsync(fd.Get()) != 0) {
         throw SystemError("Cannot flush", file);
     }
+    Step("close", file);
     if (::close(fd.Release()) != 0) {
         throw SystemError("Cannot close", file);
     }
@@ -61,6 +85,7 @@ void AtomicFile::WriteAndSync(const std::filesystem::path& file, std::string_vie
 
 void AtomicFile::SyncDirectory(const std::filesystem::path& directory) {
     const std::filesystem::path path = directory.empty() ? std::filesystem::path(".") : directory;
+    Step("fsync directory", path);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) {
         throw SystemError("Cannot flush directory", path);
@@ -69,14 +94,28 @@ void AtomicFile::SyncDirectory(const std::filesystem::path& directory) {
 
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view text,
                        const std::filesystem::path& temporary) {
-    WriteAndSync(temporary, text);
     std::error_code error;
-    std::filesystem::rename(temporary, target, error);
+    try {
+        WriteAndSync(temporary, text);
+    } catch (const std::runtime_error&) {
+        std::filesystem::remove(temporary, error);
+        throw;
+    }
+    if (const int failure = HookFailure("rename", target); failure != 0) {
+        error.assign(failure, std::generic_category());
+    } else {
+        std::filesystem::rename(temporary, target, error);
+    }
     if (error) {
         std::filesystem::remove(temporary, error);
         throw std::runtime_error("Cannot replace " + target.string() + ": " + error.message());
     }
-    SyncDirectory(target.parent_path());
+    // The new content is in place; a failed flush of the directory only weakens durability.
+    try {
+        SyncDirectory(target.parent_path());
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(failure.what());
+    }
 }
 
 void AtomicFile::Write(const std::filesystem::path& target, std::string_view text) {

@@ -88,10 +88,49 @@ TEST_F(AStageManualSaveStoreTest, UnusableMainFileFallsBackToTheBackup) {
     }
 }
 
-TEST_F(AStageManualSaveStoreTest, ReadableMainFileWinsEvenWithoutUsableSlots) {
-    WriteMain(ListText(2, {Json(nullptr), Json::object()}));
+TEST_F(AStageManualSaveStoreTest, MainFileWithoutUsableSlotsGivesWayOnlyWhenItStoresSome) {
     WriteBackup(ListText(2, {SlotJson("backup")}));
+    WriteMain(ListText(2, {Json(nullptr)}));
     EXPECT_TRUE(Load().empty());
+
+    Json newer = SlotJson("newer");
+    newer["progress"]["schemaVersion"] = 2;
+    WriteMain(ListText(2, {Json(nullptr), Json::object(), newer}));
+    EXPECT_EQ(Ids(Load()), std::vector<std::string>{"backup"});
+    store.Save({Slot("new"), Slot("backup")});
+    const Json file = Json::parse(test::ReadFileText(store.Path()));
+    EXPECT_EQ(file["saves"],
+              Json({RecordJson::Write(Slot("new")), SlotJson("backup"), Json::object(), newer}));
+}
+
+TEST_F(AStageManualSaveStoreTest, SlotsThisBuildCannotUseSurviveEveryRewrite) {
+    Json newerRecord = SlotJson("newer-record");
+    newerRecord["progress"]["schemaVersion"] = 2;
+    newerRecord["futureKey"] = {{"kept", true}};
+    Json unknownBeat = SlotJson("unknown-beat");
+    unknownBeat["progress"]["beat"] = 40;
+    Json newerSecondStage = SlotJson("newer-second-stage");
+    newerSecondStage["isBStage"] = true;
+    newerSecondStage["bProgress"] = {{"schemaVersion", 9}};
+    Json outOfRange = SlotJson("out-of-range");
+    outOfRange["viewIndex"] = 1e12;
+    const std::vector<Json> unusable = {newerRecord, unknownBeat, newerSecondStage, outOfRange};
+    std::vector<Json> stored = {SlotJson("kept")};
+    stored.insert(stored.end(), unusable.begin(), unusable.end());
+    WriteMain(ListText(2, stored));
+
+    std::vector<AStageManualSave> saves = Load();
+    ASSERT_EQ(Ids(saves), std::vector<std::string>{"kept"});
+    saves.insert(saves.begin(), Slot("added"));
+    store.Save(saves);
+    store.Save({Slot("kept")}, true);
+    for (const std::filesystem::path& file : {store.Path(), store.BackupPath()}) {
+        const Json text = Json::parse(test::ReadFileText(file));
+        std::vector<Json> expected = {SlotJson("kept")};
+        expected.insert(expected.end(), unusable.begin(), unusable.end());
+        EXPECT_EQ(text["saves"], Json(expected)) << file;
+    }
+    EXPECT_EQ(Ids(Load()), std::vector<std::string>{"kept"});
 }
 
 TEST_F(AStageManualSaveStoreTest, BadSlotsAreSkippedAndTheRestNormalized) {
@@ -268,7 +307,7 @@ TEST_F(AStageManualSaveStoreTest, FailedWritesReachTheCallerAndKeepTheFiles) {
     test::WriteFileText(directory.Path() / "file", "");
     const AStageManualSaveStore nowhere(
         AStageManualSaveStore::DefaultPath(directory.Path() / "file" / "data"));
-    EXPECT_THROW(nowhere.Save({Slot("lost")}), std::filesystem::filesystem_error);
+    EXPECT_THROW(nowhere.Save({Slot("lost")}), std::runtime_error);
     EXPECT_EQ(test::ReadFileText(directory.Path() / "file"), "");
 }
 
