@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <regex>
 
 #include "content/AStageDefinition.h"
@@ -131,6 +134,101 @@ TEST_F(AStageManualSaveStoreTest, SlotsThisBuildCannotUseSurviveEveryRewrite) {
         EXPECT_EQ(text["saves"], Json(expected)) << file;
     }
     EXPECT_EQ(Ids(Load()), std::vector<std::string>{"kept"});
+}
+
+// Bad things that can stand where a save file should be.
+struct BadFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+std::vector<BadFile> BadFiles() {
+    const auto text = [](std::string content) {
+        return [content](const std::filesystem::path& file) { test::WriteFileText(file, content); };
+    };
+    const std::string valid = ListText(2, {SlotJson("lost")});
+    std::string random(4096, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : random) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const std::string deep = R"({"schemaVersion": 2, "saves": [{"id": "deep", "progress": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    return {
+        {"truncated", text(valid.substr(0, valid.size() / 2))},
+        {"random bytes", text(random)},
+        {"wrong types", text(R"({"schemaVersion": "2", "saves": {"id": 5}})")},
+        {"deep nesting", text(deep)},
+        {"huge", text('"' + std::string(17 << 20, 'a') + '"')},
+        {"number out of range", text(R"({"schemaVersion": 2, "saves": [1e400]})")},
+        {"lone surrogate", text(R"({"schemaVersion": 2, "saves": [{"id": "\ud800"}]})")},
+        {"FIFO",
+         [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"symlink to a device",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"directory",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directories(file / "x");
+         }},
+    };
+}
+
+bool SetAsideExists(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + AStageManualSaveStore::UnreadableSuffix;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(AStageManualSaveStoreCorpusTest, BadFilesFallBackAndEveryReadableSlotSurvivesTwoSaves) {
+    LogCapture log;
+    const AStageDefinition definition;
+    for (const BadFile& bad : BadFiles()) {
+        for (const bool badMain : {true, false}) {
+            for (const bool badBackup : {true, false}) {
+                if (!badMain && !badBackup) {
+                    continue;
+                }
+                const std::string name =
+                    std::string(bad.name) + (badMain ? " main" : "") + (badBackup ? " backup" : "");
+                test::TemporaryDirectory directory;
+                const AStageManualSaveStore store(
+                    AStageManualSaveStore::DefaultPath(directory.Path()));
+                std::vector<std::string> expected;
+                if (badMain) {
+                    bad.make(store.Path());
+                } else {
+                    test::WriteFileText(store.Path(), ListText(2, {SlotJson("main")}));
+                    expected.push_back("main");
+                }
+                if (badBackup) {
+                    bad.make(store.BackupPath());
+                } else {
+                    test::WriteFileText(store.BackupPath(), ListText(2, {SlotJson("backup")}));
+                    expected.push_back("backup");
+                }
+                expected.resize(1);
+                if (badMain && badBackup) {
+                    expected.clear();
+                }
+                EXPECT_EQ(Ids(store.Load(definition)), expected) << name;
+                for (const char* id : {"first", "second"}) {
+                    std::vector<AStageManualSave> saves = store.Load(definition);
+                    saves.insert(saves.begin(), Slot(id));
+                    EXPECT_NO_THROW(store.Save(saves)) << name;
+                    expected.insert(expected.begin(), id);
+                }
+                EXPECT_EQ(Ids(store.Load(definition)), expected) << name;
+                EXPECT_EQ(SetAsideExists(store.Path()), badMain) << name;
+            }
+        }
+    }
 }
 
 TEST_F(AStageManualSaveStoreTest, BadSlotsAreSkippedAndTheRestNormalized) {
