@@ -191,6 +191,24 @@ TEST(AStageControllerMenusTest, ASlotWithItsPuzzleSolvedFinishesTheBeatOnLoad) {
     EXPECT_TRUE(game.Has("BookcaseHotspot"));
 }
 
+TEST(AStageControllerMenusTest, ASlotSolvedBeforeItsNarrationEndedLoadsPlayable) {
+    test::TemporaryDirectory directory;
+    AStageManualSave slot = Slot("inconsistent", StoryBeat::Numbers);
+    slot.progress.digits = AStageProgress::NumberAnswer;
+    WriteSaves(directory.Path(), {slot});
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    AStageTestGame game(setup);
+    OpenMemories(game);
+    game.Click("LoadSave0");
+    game.StepSeconds(3.0);
+    EXPECT_FALSE(game.Controller().IsTransitioning());
+    EXPECT_EQ(game.Progress().beat, StoryBeat::Numbers);
+    EXPECT_TRUE(game.Progress().digits.empty());
+    game.PressEscape();
+    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+}
+
 TEST(AStageControllerMenusTest, EscapeAndTheAppGoingToTheBackground) {
     AStageTestGame game;
     game.StepSeconds(8.0);
