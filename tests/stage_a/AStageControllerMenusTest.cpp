@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/LogCapture.h"
@@ -44,6 +45,18 @@ void OpenMemories(AStageTestGame& game) {
     game.StepSeconds(8.0);
     game.Click("SaveList");
     ASSERT_TRUE(game.Has("Save Menu"));
+}
+
+// A game started on a data directory holding only `slot`, loaded from the title.
+std::unique_ptr<AStageTestGame> LoadOnlySlot(const std::filesystem::path& dataDirectory,
+                                             const AStageManualSave& slot) {
+    WriteSaves(dataDirectory, {slot});
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = dataDirectory;
+    auto game = std::make_unique<AStageTestGame>(setup);
+    OpenMemories(*game);
+    game->Click("LoadSave0");
+    return game;
 }
 
 TEST(AStageControllerMenusTest, FreshStartNeedsNoConfirmations) {
@@ -157,15 +170,10 @@ TEST(AStageControllerMenusTest, LoadedSlotsRestoreOnlyTheCloseUpOfTheirBeat) {
         AStageManualSave slot = Slot("only", entry.beat);
         slot.rugOpen = entry.rugOpen;
         slot.viewIndex = entry.viewIndex;
-        WriteSaves(directory.Path(), {slot});
-        AStageTestGame::Setup setup;
-        setup.dataDirectory = directory.Path();
-        AStageTestGame game(setup);
-        OpenMemories(game);
-        game.Click("LoadSave0");
-        EXPECT_EQ(game.Controller().RugOpen(), entry.expectRugOpen);
-        EXPECT_EQ(game.Controller().ViewIndex(), entry.expectView);
-        EXPECT_EQ(game.Has("Rug Puzzle"), entry.expectRugOpen);
+        const std::unique_ptr<AStageTestGame> game = LoadOnlySlot(directory.Path(), slot);
+        EXPECT_EQ(game->Controller().RugOpen(), entry.expectRugOpen);
+        EXPECT_EQ(game->Controller().ViewIndex(), entry.expectView);
+        EXPECT_EQ(game->Has("Rug Puzzle"), entry.expectRugOpen);
     }
 }
 
@@ -195,18 +203,13 @@ TEST(AStageControllerMenusTest, ASlotSolvedBeforeItsNarrationEndedLoadsPlayable)
     test::TemporaryDirectory directory;
     AStageManualSave slot = Slot("inconsistent", StoryBeat::Numbers);
     slot.progress.digits = AStageProgress::NumberAnswer;
-    WriteSaves(directory.Path(), {slot});
-    AStageTestGame::Setup setup;
-    setup.dataDirectory = directory.Path();
-    AStageTestGame game(setup);
-    OpenMemories(game);
-    game.Click("LoadSave0");
-    game.StepSeconds(3.0);
-    EXPECT_FALSE(game.Controller().IsTransitioning());
-    EXPECT_EQ(game.Progress().beat, StoryBeat::Numbers);
-    EXPECT_TRUE(game.Progress().digits.empty());
-    game.PressEscape();
-    EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
+    const std::unique_ptr<AStageTestGame> game = LoadOnlySlot(directory.Path(), slot);
+    game->StepSeconds(3.0);
+    EXPECT_FALSE(game->Controller().IsTransitioning());
+    EXPECT_EQ(game->Progress().beat, StoryBeat::Numbers);
+    EXPECT_TRUE(game->Progress().digits.empty());
+    game->PressEscape();
+    EXPECT_EQ(game->Controller().Panel(), MenuPanel::Pause);
 }
 
 TEST(AStageControllerMenusTest, EscapeAndTheAppGoingToTheBackground) {
