@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "persistence/AStageManualSaveStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/LogCapture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
@@ -252,8 +253,18 @@ TEST(AStageControllerMenusTest, TitleAndStageMusicReplaceEachOther) {
     EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));
 }
 
-TEST(AStageControllerMenusTest, VolumesAreClampedAndStored) {
+int preferenceWrites = 0;
+
+int CountPreferenceWrites(const char* step, const std::filesystem::path& path) {
+    if (std::string(step) == "rename" && path.filename() == "preferences.json") {
+        ++preferenceWrites;
+    }
+    return 0;
+}
+
+TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
     test::TemporaryDirectory directory;
+    AtomicFile::SetStepHook(CountPreferenceWrites);
     {
         AStageTestGame::Setup setup;
         setup.dataDirectory = directory.Path();
@@ -261,14 +272,25 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStored) {
         game.StepSeconds(8.0);
         game.Click("Settings");
         EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回主页");
-        game.Controller().SetVolume(0.37f);
+        for (int step = 12; step >= 0; --step) {
+            game.Controller().SetVolume(0.37f + static_cast<float>(step) * 0.05f);
+        }
+        EXPECT_EQ(preferenceWrites, 0) << "a drag writes nothing until it is over";
+        game.Click("CloseSettings");
+        EXPECT_EQ(preferenceWrites, 1);
+        game.GetEngine().SetApplicationPaused(true);
+        EXPECT_EQ(preferenceWrites, 1) << "nothing changed since";
+        game.Click("Settings");
         game.Controller().SetEffectsVolume(1.5f);
         EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
     }
+    EXPECT_EQ(preferenceWrites, 2) << "the stage's end writes what the player left";
+    AtomicFile::SetStepHook(nullptr);
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
     EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.37f);
+    EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
 }
 
 TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {
