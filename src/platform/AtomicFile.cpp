@@ -114,7 +114,7 @@ void AtomicFile::Write(const std::filesystem::path& target, std::string_view tex
     try {
         SyncDirectory(target.parent_path());
     } catch (const std::runtime_error& failure) {
-        Log::Warning(failure.what());
+        Log::Warning("Wrote " + target.string() + ", but " + failure.what());
     }
 }
 
