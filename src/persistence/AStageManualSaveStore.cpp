@@ -1,6 +1,8 @@
 #include "persistence/AStageManualSaveStore.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <set>
@@ -112,12 +114,19 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     std::filesystem::rename(from, to);
 }
 
+// To the microsecond, so the names of a directory's copies sort in the order they were made.
 std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&seconds, &utc);
     char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &utc);
+    const std::size_t length = std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &utc);
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()) %
+        std::chrono::seconds(1);
+    std::snprintf(text + length, sizeof(text) - length, ".%06lld",
+                  static_cast<long long>(micros.count()));
     return text;
 }
 
@@ -155,7 +164,10 @@ void SetAside(const std::filesystem::path& file) {
     for (int count = 1; std::filesystem::symlink_status(target, error).type() !=
                         std::filesystem::file_type::not_found;
          ++count) {
-        target = WithSuffix(base, "-" + std::to_string(count));
+        std::string numbered = base.string();
+        numbered += '-';
+        numbered += std::to_string(count);
+        target = numbered;
     }
     Rename(file, target);
     Log::Warning("Kept the unreadable save file " + file.string() + " aside as " + target.string());

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -229,6 +230,25 @@ TEST(AStageManualSaveStoreCorpusTest, BadFilesFallBackAndEveryReadableSlotSurviv
             }
         }
     }
+}
+
+TEST_F(AStageManualSaveStoreTest, OnlyTheNewestUnreadableCopiesAreKept) {
+    const std::string prefix =
+        store.Path().filename().string() + AStageManualSaveStore::UnreadableSuffix;
+    for (int damage = 1; damage <= 5; ++damage) {
+        store.Save({Slot("kept")});
+        WriteMain("damaged " + std::to_string(damage));
+    }
+    store.Save({Slot("kept")});
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(store.Path().parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            copies.push_back(test::ReadFileText(entry.path()));
+        }
+    }
+    std::ranges::sort(copies);
+    EXPECT_EQ(copies, (std::vector<std::string>{"damaged 3", "damaged 4", "damaged 5"}));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Kept the unreadable save file "));
 }
 
 TEST_F(AStageManualSaveStoreTest, BadSlotsAreSkippedAndTheRestNormalized) {
