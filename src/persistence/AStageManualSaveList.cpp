@@ -5,6 +5,7 @@
 #include "content/AStageDefinition.h"
 #include "content/InvalidDataError.h"
 #include "content/RecordJson.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace qm {
@@ -74,16 +75,27 @@ std::optional<AStageManualSaveList> AStageManualSaveList::Read(const Json& docum
         if (stored.is_null()) {
             continue;
         }
+        std::optional<AStageManualSave> slot;
         try {
-            if (std::optional<AStageManualSave> slot =
-                    ReadSlot(stored, list.schemaVersion, definition)) {
-                list.saves.push_back(std::move(*slot));
-            }
+            slot = ReadSlot(stored, list.schemaVersion, definition);
         } catch (const InvalidDataError& error) {
             Log::Warning(std::string("Invalid manual save: ") + error.what());
         }
+        if (slot) {
+            list.saves.push_back(std::move(*slot));
+        } else {
+            list.unusable.push_back(stored);
+        }
     }
     return list;
+}
+
+std::string AStageManualSaveList::Text() const {
+    Json document = RecordJson::Write(*this);
+    for (const Json& stored : unusable) {
+        document["saves"].push_back(stored);
+    }
+    return JsonText::Dump(document);
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "persistence/AStageManualSave.h"
@@ -17,13 +18,20 @@ struct AStageManualSaveList {
 
     std::int32_t schemaVersion = CurrentVersion;
     std::vector<AStageManualSave> saves;
+    // Stored slots this build cannot use (a newer record, a value out of range), exactly as
+    // they were stored, so a rewrite carries them over for a build that can.
+    std::vector<nlohmann::ordered_json> unusable;
 
     // The usable, normalized slots of a save file's document; nothing when it is not a list
     // this game reads (null, a version other than 1 and 2, or no slots array), so the backup
-    // is tried. A slot that cannot be used is skipped with a warning. Throws
-    // InvalidDataError when the document itself has the wrong shape.
+    // is tried. A slot that cannot be used is kept aside in `unusable`, with a warning when it
+    // is broken rather than empty. Throws InvalidDataError when the document itself has the
+    // wrong shape.
     static std::optional<AStageManualSaveList> Read(const nlohmann::ordered_json& document,
                                                     const AStageDefinition& definition);
+
+    // The file's text: the usable slots, then the unusable ones as they were stored.
+    std::string Text() const;
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {

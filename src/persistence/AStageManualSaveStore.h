@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "persistence/AStageManualSave.h"
@@ -12,10 +11,14 @@ struct AStageDefinition;
 
 // The one save file of both stages. Every change rewrites it whole through a ".tmp" companion
 // that is flushed to disk first, keeping the previous version as ".bak"; reading falls back to
-// the backup when the file itself cannot be used.
+// the backup when the file itself cannot be used. A save never destroys what it could not
+// read: such a file is set aside as "<name>.unreadable-<time>" (the newest few are kept), and
+// slots this build cannot use are carried over into every rewrite.
 class AStageManualSaveStore {
 public:
     static constexpr const char* FileName = "a-stage-manual-saves.json";
+    static constexpr const char* UnreadableSuffix = ".unreadable-";
+    static constexpr std::size_t KeptUnreadableCopies = 3;
     static std::filesystem::path DefaultPath(const std::filesystem::path& dataDirectory);
 
     explicit AStageManualSaveStore(std::filesystem::path path);
@@ -27,14 +30,13 @@ public:
     // The valid slots in file order; never fails (problems are logged as warnings).
     std::vector<AStageManualSave> Load(const AStageDefinition& definition) const;
     // Throws (std::runtime_error or std::filesystem::filesystem_error, with the system's
-    // message) when a write fails; the save file then keeps its previous complete version. After
-    // a deletion pass removeFromBackup, so the deleted slot cannot return through the backup.
+    // message) when a write fails or another copy of the game owns the directory; the files
+    // then keep what they held. After a deletion pass removeFromBackup, so the deleted slot
+    // cannot return through the backup.
     void Save(const std::vector<AStageManualSave>& saves, bool removeFromBackup = false) const;
 
 private:
-    // Nothing when the file is missing or is not a save list this game reads.
-    static std::optional<std::vector<AStageManualSave>> LoadFile(
-        const std::filesystem::path& file, const AStageDefinition& definition);
+    std::filesystem::path Directory() const;
 
     std::filesystem::path path_;
 };

@@ -23,6 +23,15 @@ public:
     // no file of that name behind.
     static void WriteAndSync(const std::filesystem::path& file, std::string_view text);
     static void SyncDirectory(const std::filesystem::path& directory);
+
+    // Test seam: the hook hears every step that changes the disk ("open", "write", "fsync",
+    // "close", "rename", "unlink", "fsync directory") before it runs; a non-zero answer fails
+    // that step with the answer as errno. Callers that rename or unlink around these calls
+    // announce their steps with Step.
+    using StepHook = int (*)(const char* step, const std::filesystem::path& path);
+    static void SetStepHook(StepHook hook);
+    // Throws like the failed system call when the hook fails this step.
+    static void Step(const char* step, const std::filesystem::path& path);
 };
 
 }  // namespace qm

@@ -63,15 +63,6 @@ void Preferences::Read(const nlohmann::ordered_json& document) {
 }
 
 bool Preferences::Flush() {
-    return held_ || Write();
-}
-
-bool Preferences::ReleaseFlushes() {
-    held_ = false;
-    return Write();
-}
-
-bool Preferences::Write() {
     if (!dirty_ || file_.empty()) {
         return true;
     }

@@ -17,12 +17,8 @@ public:
     explicit Preferences(std::filesystem::path file);
 
     void Load();
-    // Writes the changes, unless a hold is in place: then the write waits for its release.
+    // Writes the changes, if there are any.
     bool Flush();
-    // A slider drag changes a value many times a second: hold while it lasts, and release when
-    // it ends (and when the application pauses or quits), so the file is written once.
-    void HoldFlushes() { held_ = true; }
-    bool ReleaseFlushes();
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
     float GetFloat(const std::string& key, float fallback) const;
@@ -33,14 +29,12 @@ public:
 
 private:
     void Read(const nlohmann::ordered_json& document);
-    bool Write();
     void KeepUnreadableAside();
 
     std::filesystem::path file_;
     std::map<std::string, float> values_;
     std::map<std::string, nlohmann::ordered_json> others_;  // not numbers: kept as read
     bool dirty_ = false;
-    bool held_ = false;
     bool unreadable_ = false;
 };
 

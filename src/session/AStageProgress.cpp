@@ -199,6 +199,7 @@ void AStageProgress::Normalize(const AStageDefinition& definition) {
     NormalizeTiles();
     NormalizeLetters();
     NormalizePetals(static_cast<std::size_t>(definition.PetalCount()));
+    ForgetEarlySolution();
 }
 
 bool AStageProgress::Finite(Vector2 point) {
@@ -267,6 +268,19 @@ void AStageProgress::NormalizeLetters() {
     for (std::size_t letter = 0; letter < LetterCount; ++letter) {
         Vector2& position = letterPositions[letter];
         position = Finite(position) ? ClampToBoard(position) : LetterHomes[letter];
+    }
+}
+
+// The keypad and the bedside open only once the beat's narration is over, so a solution stored
+// before that cannot have been made; kept, it would start a transition that cannot advance.
+void AStageProgress::ForgetEarlySolution() {
+    if (narrationFinished) {
+        return;
+    }
+    if (beat == StoryBeat::Numbers) {
+        digits.clear();
+    } else if (beat == StoryBeat::Bedside) {
+        bedsideAligned = false;
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void NormalizeTiles();
     void NormalizeLetters();
     void NormalizePetals(std::size_t petalCount);
+    void ForgetEarlySolution();
 };
 
 }  // namespace qm

@@ -18,6 +18,10 @@ float StoredVolume(const Preferences& preferences, const char* key) {
 
 }  // namespace
 
+StageMenu::~StageMenu() {
+    WriteVolumes();
+}
+
 void StageMenu::Attach(Engine& engine, bool persistenceEnabled, Hooks hooks) {
     engine_ = &engine;
     persistenceEnabled_ = persistenceEnabled;
@@ -27,8 +31,15 @@ void StageMenu::Attach(Engine& engine, bool persistenceEnabled, Hooks hooks) {
 }
 
 void StageMenu::ShowPanel(MenuPanel panel) {
-    panel_ = panel;
+    SetPanel(panel);
     hooks_.redraw();
+}
+
+void StageMenu::SetPanel(MenuPanel panel) {
+    if (panel_ == MenuPanel::Settings && panel != MenuPanel::Settings) {
+        WriteVolumes();
+    }
+    panel_ = panel;
 }
 
 void StageMenu::ShowPanel(MenuPanel panel, MenuPanel returnTo) {
@@ -79,13 +90,14 @@ void StageMenu::SaveAndExit() {
 }
 
 void StageMenu::QuitApplication() {
+    WriteVolumes();
     engine_->Quit();
 }
 
 void StageMenu::SetVolume(float value) {
     musicVolume_ = std::clamp(value, 0.0f, 1.0f);
     AudioVolumeSettings::SetMusic(engine_->Audio(), musicVolume_);
-    WritePreference(MusicVolumeKey, musicVolume_);
+    StorePreference(MusicVolumeKey, musicVolume_);
 }
 
 void StageMenu::SetEffectsVolume(float value) {
@@ -94,20 +106,25 @@ void StageMenu::SetEffectsVolume(float value) {
     if (hooks_.effectsVolumeChanged) {
         hooks_.effectsVolumeChanged(effectsVolume_);
     }
-    WritePreference(EffectsVolumeKey, effectsVolume_);
+    StorePreference(EffectsVolumeKey, effectsVolume_);
 }
 
 void StageMenu::PushVolumes() const {
     AudioVolumeSettings::Apply(engine_->Audio(), musicVolume_, effectsVolume_);
 }
 
-void StageMenu::WritePreference(const char* key, float value) {
+void StageMenu::StorePreference(const char* key, float value) {
     if (!persistenceEnabled_) {
         return;
     }
-    Preferences& preferences = engine_->Prefs();
-    preferences.SetFloat(key, value);
-    preferences.Flush();
+    engine_->Prefs().SetFloat(key, value);
+}
+
+// Preferences write only what changed, so this costs nothing when no volume moved.
+void StageMenu::WriteVolumes() {
+    if (engine_ != nullptr && persistenceEnabled_) {
+        engine_->Prefs().Flush();
+    }
 }
 
 }  // namespace qm

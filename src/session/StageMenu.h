@@ -29,6 +29,12 @@ public:
         std::function<void(float)> effectsVolumeChanged;
     };
 
+    StageMenu() = default;
+    // Writes volumes the player left unwritten.
+    ~StageMenu();
+    StageMenu(const StageMenu&) = delete;
+    StageMenu& operator=(const StageMenu&) = delete;
+
     // Reads the stored volumes; without persistence nothing is written back.
     void Attach(Engine& engine, bool persistenceEnabled, Hooks hooks);
 
@@ -43,7 +49,7 @@ public:
     // Shows a confirmation or notice whose back button returns to `returnTo`.
     void ShowPanel(MenuPanel panel, MenuPanel returnTo);
     // The panel changes without a redraw: the caller rebuilds the whole screen.
-    void SetPanel(MenuPanel panel) { panel_ = panel; }
+    void SetPanel(MenuPanel panel);
     void ShowReturnPanel();
     void ToggleMenu();
     void OpenSettings(MenuPanel returnTo);
@@ -56,13 +62,16 @@ public:
     void SaveAndExit();
     void QuitApplication();
 
+    // A slider drag sets a volume many times; the preferences file is written once, when the
+    // settings close, the app goes to the background or quits, or the stage ends.
     void SetVolume(float value);
     void SetEffectsVolume(float value);
+    void WriteVolumes();
     // Both volumes into the audio engine, as a stage does before its first frame.
     void PushVolumes() const;
 
 private:
-    void WritePreference(const char* key, float value);
+    void StorePreference(const char* key, float value);
 
     Engine* engine_ = nullptr;
     Hooks hooks_;

@@ -356,6 +356,9 @@ void AStageController::SetEffectsVolume(float value) {
 }
 
 void AStageController::OnApplicationPause(bool paused) {
+    if (paused) {
+        menu_.WriteVolumes();
+    }
     if (paused && ui_ && hasMemoryGame_ && !titleOpen_ && !isTransitioning_ && !MenuOpen()) {
         ShowPanel(MenuPanel::Pause);
     }

@@ -109,6 +109,9 @@ void BStageController::SetEffectsVolume(float value) {
 }
 
 void BStageController::OnApplicationPause(bool paused) {
+    if (paused) {
+        menu_.WriteVolumes();
+    }
     if (paused && ui_ && !transitioning_ && !showcasedItem_ && !InspectionOpen() && !MenuOpen()) {
         ShowPanel(MenuPanel::Pause);
     }

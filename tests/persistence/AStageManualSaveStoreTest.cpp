@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "content/AStageDefinition.h"
@@ -88,10 +92,163 @@ TEST_F(AStageManualSaveStoreTest, UnusableMainFileFallsBackToTheBackup) {
     }
 }
 
-TEST_F(AStageManualSaveStoreTest, ReadableMainFileWinsEvenWithoutUsableSlots) {
-    WriteMain(ListText(2, {Json(nullptr), Json::object()}));
+TEST_F(AStageManualSaveStoreTest, MainFileWithoutUsableSlotsGivesWayOnlyWhenItStoresSome) {
     WriteBackup(ListText(2, {SlotJson("backup")}));
+    WriteMain(ListText(2, {Json(nullptr)}));
     EXPECT_TRUE(Load().empty());
+
+    Json newer = SlotJson("newer");
+    newer["progress"]["schemaVersion"] = 2;
+    WriteMain(ListText(2, {Json(nullptr), Json::object(), newer}));
+    EXPECT_EQ(Ids(Load()), std::vector<std::string>{"backup"});
+    store.Save({Slot("new"), Slot("backup")});
+    const Json file = Json::parse(test::ReadFileText(store.Path()));
+    EXPECT_EQ(file["saves"],
+              Json({RecordJson::Write(Slot("new")), SlotJson("backup"), Json::object(), newer}));
+}
+
+TEST_F(AStageManualSaveStoreTest, SlotsThisBuildCannotUseSurviveEveryRewrite) {
+    Json newerRecord = SlotJson("newer-record");
+    newerRecord["progress"]["schemaVersion"] = 2;
+    newerRecord["futureKey"] = {{"kept", true}};
+    Json unknownBeat = SlotJson("unknown-beat");
+    unknownBeat["progress"]["beat"] = 40;
+    Json newerSecondStage = SlotJson("newer-second-stage");
+    newerSecondStage["isBStage"] = true;
+    newerSecondStage["bProgress"] = {{"schemaVersion", 9}};
+    Json outOfRange = SlotJson("out-of-range");
+    outOfRange["viewIndex"] = 1e12;
+    const std::vector<Json> unusable = {newerRecord, unknownBeat, newerSecondStage, outOfRange};
+    std::vector<Json> stored = {SlotJson("kept")};
+    stored.insert(stored.end(), unusable.begin(), unusable.end());
+    WriteMain(ListText(2, stored));
+
+    std::vector<AStageManualSave> saves = Load();
+    ASSERT_EQ(Ids(saves), std::vector<std::string>{"kept"});
+    saves.insert(saves.begin(), Slot("added"));
+    store.Save(saves);
+    store.Save({Slot("kept")}, true);
+    for (const std::filesystem::path& file : {store.Path(), store.BackupPath()}) {
+        const Json text = Json::parse(test::ReadFileText(file));
+        std::vector<Json> expected = {SlotJson("kept")};
+        expected.insert(expected.end(), unusable.begin(), unusable.end());
+        EXPECT_EQ(text["saves"], Json(expected)) << file;
+    }
+    EXPECT_EQ(Ids(Load()), std::vector<std::string>{"kept"});
+}
+
+// Bad things that can stand where a save file should be.
+struct BadFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+std::vector<BadFile> BadFiles() {
+    const auto text = [](std::string content) {
+        return [content](const std::filesystem::path& file) { test::WriteFileText(file, content); };
+    };
+    const std::string valid = ListText(2, {SlotJson("lost")});
+    std::string random(4096, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : random) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const std::string deep = R"({"schemaVersion": 2, "saves": [{"id": "deep", "progress": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    return {
+        {"truncated", text(valid.substr(0, valid.size() / 2))},
+        {"random bytes", text(random)},
+        {"wrong types", text(R"({"schemaVersion": "2", "saves": {"id": 5}})")},
+        {"deep nesting", text(deep)},
+        {"huge", text('"' + std::string(17 << 20, 'a') + '"')},
+        {"number out of range", text(R"({"schemaVersion": 2, "saves": [1e400]})")},
+        {"lone surrogate", text(R"({"schemaVersion": 2, "saves": [{"id": "\ud800"}]})")},
+        {"FIFO",
+         [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"symlink to a device",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"directory",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directories(file / "x");
+         }},
+    };
+}
+
+bool SetAsideExists(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + AStageManualSaveStore::UnreadableSuffix;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(AStageManualSaveStoreCorpusTest, BadFilesFallBackAndEveryReadableSlotSurvivesTwoSaves) {
+    LogCapture log;
+    const AStageDefinition definition;
+    for (const BadFile& bad : BadFiles()) {
+        for (const bool badMain : {true, false}) {
+            for (const bool badBackup : {true, false}) {
+                if (!badMain && !badBackup) {
+                    continue;
+                }
+                const std::string name =
+                    std::string(bad.name) + (badMain ? " main" : "") + (badBackup ? " backup" : "");
+                test::TemporaryDirectory directory;
+                const AStageManualSaveStore store(
+                    AStageManualSaveStore::DefaultPath(directory.Path()));
+                std::vector<std::string> expected;
+                if (badMain) {
+                    bad.make(store.Path());
+                } else {
+                    test::WriteFileText(store.Path(), ListText(2, {SlotJson("main")}));
+                    expected.push_back("main");
+                }
+                if (badBackup) {
+                    bad.make(store.BackupPath());
+                } else {
+                    test::WriteFileText(store.BackupPath(), ListText(2, {SlotJson("backup")}));
+                    expected.push_back("backup");
+                }
+                expected.resize(1);
+                if (badMain && badBackup) {
+                    expected.clear();
+                }
+                EXPECT_EQ(Ids(store.Load(definition)), expected) << name;
+                for (const char* id : {"first", "second"}) {
+                    std::vector<AStageManualSave> saves = store.Load(definition);
+                    saves.insert(saves.begin(), Slot(id));
+                    EXPECT_NO_THROW(store.Save(saves)) << name;
+                    expected.insert(expected.begin(), id);
+                }
+                EXPECT_EQ(Ids(store.Load(definition)), expected) << name;
+                EXPECT_EQ(SetAsideExists(store.Path()), badMain) << name;
+            }
+        }
+    }
+}
+
+TEST_F(AStageManualSaveStoreTest, OnlyTheNewestUnreadableCopiesAreKept) {
+    const std::string prefix =
+        store.Path().filename().string() + AStageManualSaveStore::UnreadableSuffix;
+    for (int damage = 1; damage <= 5; ++damage) {
+        store.Save({Slot("kept")});
+        WriteMain("damaged " + std::to_string(damage));
+    }
+    store.Save({Slot("kept")});
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(store.Path().parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            copies.push_back(test::ReadFileText(entry.path()));
+        }
+    }
+    std::ranges::sort(copies);
+    EXPECT_EQ(copies, (std::vector<std::string>{"damaged 3", "damaged 4", "damaged 5"}));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Kept the unreadable save file "));
 }
 
 TEST_F(AStageManualSaveStoreTest, BadSlotsAreSkippedAndTheRestNormalized) {
@@ -268,7 +425,7 @@ TEST_F(AStageManualSaveStoreTest, FailedWritesReachTheCallerAndKeepTheFiles) {
     test::WriteFileText(directory.Path() / "file", "");
     const AStageManualSaveStore nowhere(
         AStageManualSaveStore::DefaultPath(directory.Path() / "file" / "data"));
-    EXPECT_THROW(nowhere.Save({Slot("lost")}), std::filesystem::filesystem_error);
+    EXPECT_THROW(nowhere.Save({Slot("lost")}), std::runtime_error);
     EXPECT_EQ(test::ReadFileText(directory.Path() / "file"), "");
 }
 

@@ -153,23 +153,6 @@ TEST(PreferencesTest, OddValuesAreWrittenBackAsTheyAreUsed) {
     EXPECT_EQ(reread.GetFloat("Big", 0.0f), big);
 }
 
-TEST(PreferencesTest, AHeldFlushWritesOnceOnRelease) {
-    test::TemporaryDirectory directory;
-    const fs::path file = directory.Path() / "preferences.json";
-    Preferences preferences(file);
-    preferences.HoldFlushes();
-    for (const float value : {0.1f, 0.2f, 0.3f}) {
-        preferences.SetFloat("Quillmere.Volume", value);
-        EXPECT_TRUE(preferences.Flush());
-        EXPECT_FALSE(fs::exists(file));
-    }
-    EXPECT_TRUE(preferences.ReleaseFlushes());
-    EXPECT_EQ(test::ReadFileText(file), R"({"Quillmere.Volume":0.3})");
-    preferences.SetFloat("Quillmere.Volume", 0.4f);
-    EXPECT_TRUE(preferences.Flush());
-    EXPECT_EQ(test::ReadFileText(file), R"({"Quillmere.Volume":0.4})");
-}
-
 // Reading follows a link, writing replaces it: the file it points to is never written.
 TEST(PreferencesTest, ALinkedFileIsReadButNeverWrittenThrough) {
     test::TemporaryDirectory directory;

@@ -218,6 +218,24 @@ TEST(AStageProgressTest, NormalizeRepairsEveryField) {
     EXPECT_EQ(progress.grayPetals, (std::vector<bool>{false, false}));
 }
 
+// A puzzle told after the room's narration cannot be solved before that narration ends; a record
+// that says so would start a transition that can never advance.
+TEST(AStageProgressTest, NormalizeForgetsASolutionMadeBeforeItsNarrationEnded) {
+    for (const bool finished : {false, true}) {
+        AStageProgress numbers = AtBeat(StoryBeat::Numbers, finished);
+        numbers.digits = AStageProgress::NumberAnswer;
+        AStageProgress bedside = AtBeat(StoryBeat::Bedside, finished);
+        bedside.bedsideAligned = true;
+        for (const AStageProgress& progress : {numbers, bedside}) {
+            EXPECT_EQ(Normalized(progress).PuzzleSolved(), finished)
+                << static_cast<int>(progress.beat) << (finished ? " finished" : " unfinished");
+        }
+    }
+    AStageProgress bookcase = AtBeat(StoryBeat::Bookcase, false);
+    bookcase.tileTurns = {0, 0, 0};
+    EXPECT_TRUE(Normalized(bookcase).PuzzleSolved());
+}
+
 TEST(AStageProgressTest, NormalizeRefusesUnknownVersionsAndBeatsUntouched) {
     struct Case {
         std::int32_t schemaVersion;

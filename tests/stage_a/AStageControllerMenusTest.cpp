@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "persistence/AStageManualSaveStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/LogCapture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
@@ -44,6 +46,18 @@ void OpenMemories(AStageTestGame& game) {
     game.StepSeconds(8.0);
     game.Click("SaveList");
     ASSERT_TRUE(game.Has("Save Menu"));
+}
+
+// A game started on a data directory holding only `slot`, loaded from the title.
+std::unique_ptr<AStageTestGame> LoadOnlySlot(const std::filesystem::path& dataDirectory,
+                                             const AStageManualSave& slot) {
+    WriteSaves(dataDirectory, {slot});
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = dataDirectory;
+    auto game = std::make_unique<AStageTestGame>(setup);
+    OpenMemories(*game);
+    game->Click("LoadSave0");
+    return game;
 }
 
 TEST(AStageControllerMenusTest, FreshStartNeedsNoConfirmations) {
@@ -157,15 +171,10 @@ TEST(AStageControllerMenusTest, LoadedSlotsRestoreOnlyTheCloseUpOfTheirBeat) {
         AStageManualSave slot = Slot("only", entry.beat);
         slot.rugOpen = entry.rugOpen;
         slot.viewIndex = entry.viewIndex;
-        WriteSaves(directory.Path(), {slot});
-        AStageTestGame::Setup setup;
-        setup.dataDirectory = directory.Path();
-        AStageTestGame game(setup);
-        OpenMemories(game);
-        game.Click("LoadSave0");
-        EXPECT_EQ(game.Controller().RugOpen(), entry.expectRugOpen);
-        EXPECT_EQ(game.Controller().ViewIndex(), entry.expectView);
-        EXPECT_EQ(game.Has("Rug Puzzle"), entry.expectRugOpen);
+        const std::unique_ptr<AStageTestGame> game = LoadOnlySlot(directory.Path(), slot);
+        EXPECT_EQ(game->Controller().RugOpen(), entry.expectRugOpen);
+        EXPECT_EQ(game->Controller().ViewIndex(), entry.expectView);
+        EXPECT_EQ(game->Has("Rug Puzzle"), entry.expectRugOpen);
     }
 }
 
@@ -189,6 +198,19 @@ TEST(AStageControllerMenusTest, ASlotWithItsPuzzleSolvedFinishesTheBeatOnLoad) {
     game.WaitForTransition();
     EXPECT_EQ(game.Progress().beat, StoryBeat::Bookcase);
     EXPECT_TRUE(game.Has("BookcaseHotspot"));
+}
+
+TEST(AStageControllerMenusTest, ASlotSolvedBeforeItsNarrationEndedLoadsPlayable) {
+    test::TemporaryDirectory directory;
+    AStageManualSave slot = Slot("inconsistent", StoryBeat::Numbers);
+    slot.progress.digits = AStageProgress::NumberAnswer;
+    const std::unique_ptr<AStageTestGame> game = LoadOnlySlot(directory.Path(), slot);
+    game->StepSeconds(3.0);
+    EXPECT_FALSE(game->Controller().IsTransitioning());
+    EXPECT_EQ(game->Progress().beat, StoryBeat::Numbers);
+    EXPECT_TRUE(game->Progress().digits.empty());
+    game->PressEscape();
+    EXPECT_EQ(game->Controller().Panel(), MenuPanel::Pause);
 }
 
 TEST(AStageControllerMenusTest, EscapeAndTheAppGoingToTheBackground) {
@@ -231,8 +253,18 @@ TEST(AStageControllerMenusTest, TitleAndStageMusicReplaceEachOther) {
     EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));
 }
 
-TEST(AStageControllerMenusTest, VolumesAreClampedAndStored) {
+int preferenceWrites = 0;
+
+int CountPreferenceWrites(const char* step, const std::filesystem::path& path) {
+    if (std::string(step) == "rename" && path.filename() == "preferences.json") {
+        ++preferenceWrites;
+    }
+    return 0;
+}
+
+TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
     test::TemporaryDirectory directory;
+    AtomicFile::SetStepHook(CountPreferenceWrites);
     {
         AStageTestGame::Setup setup;
         setup.dataDirectory = directory.Path();
@@ -240,14 +272,25 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStored) {
         game.StepSeconds(8.0);
         game.Click("Settings");
         EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回主页");
-        game.Controller().SetVolume(0.37f);
+        for (int step = 12; step >= 0; --step) {
+            game.Controller().SetVolume(0.37f + static_cast<float>(step) * 0.05f);
+        }
+        EXPECT_EQ(preferenceWrites, 0) << "a drag writes nothing until it is over";
+        game.Click("CloseSettings");
+        EXPECT_EQ(preferenceWrites, 1);
+        game.GetEngine().SetApplicationPaused(true);
+        EXPECT_EQ(preferenceWrites, 1) << "nothing changed since";
+        game.Click("Settings");
         game.Controller().SetEffectsVolume(1.5f);
         EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
     }
+    EXPECT_EQ(preferenceWrites, 2) << "the stage's end writes what the player left";
+    AtomicFile::SetStepHook(nullptr);
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
     EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.37f);
+    EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
 }
 
 TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {

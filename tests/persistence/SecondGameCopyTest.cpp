@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "persistence/AStageManualSaveStore.h"
+#include "persistence/DataDirectoryLock.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+// The real game, started while this process owns its data directory, plays into the room and
+// saves: the save fails with the notice and the reason, and the save file stays untouched.
+TEST(SecondGameCopyTest, AGameStartedOnADirectoryInUseShowsTheSaveFailure) {
+    test::TemporaryDirectory data;
+    ASSERT_EQ(DataDirectoryLock::Hold(data.Path()), std::nullopt);
+    const auto script = data.Path() / "save.play";
+    test::WriteFileText(script,
+                        "wait-for NewGame\n"
+                        "click-until-gone NewGame 30\n"
+                        "wait-for ContinueQuote\n"
+                        "click-until-gone ContinueQuote 30\n"
+                        "wait-for MenuButton 30\n"
+                        "click MenuButton\n"
+                        "wait-for SaveProgress\n"
+                        "click SaveProgress\n"
+                        "wait-for \"Save Result\"\n"
+                        "expect-text \"Save Result\" "
+                        "\"保存失败，请检查设备存储空间后重试\"\n");
+    std::string output;
+    EXPECT_EQ(test::RunGame("--headless --fixed-step 0.02 --play-script " + script.string() +
+                                " --data-dir " + data.Path().string(),
+                            &output),
+              0)
+        << output;
+    EXPECT_NE(output.find("Another copy of the game is using"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(AStageManualSaveStore::DefaultPath(data.Path())));
+}
+
+}  // namespace
+}  // namespace qm
