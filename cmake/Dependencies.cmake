@@ -1,4 +1,9 @@
-# Every library comes from the system's packages (scripts/setup-deps installs them).
+# Every library comes from the system's packages (scripts/setup-deps installs them); the
+# Android build takes prebuilt ones instead.
+if(ANDROID)
+  include(cmake/AndroidDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

@@ -51,7 +51,7 @@ bool Failed(JNIEnv* env, std::string_view step) {
     }
     env->ExceptionDescribe();
     env->ExceptionClear();
-    Log::Error("Privacy withdrawal failed while " + std::string(step) + ".");
+    Log::Error("The Android bridge failed while " + std::string(step) + ".");
     return true;
 }
 
@@ -110,10 +110,75 @@ bool EnsureRunnable(JNIEnv* env, jobject activity) {
     return withdrawalRunnable != nullptr;
 }
 
+// Display cut-outs are reported from API level 28.
+constexpr int CutoutApiLevel = 28;
+
+// activity.getWindow().getDecorView().getRootWindowInsets().getDisplayCutout(), or nothing.
+jobject DisplayCutout(JNIEnv* env, jobject activity) {
+    struct Step {
+        const char* method;
+        const char* signature;
+    };
+    constexpr Step steps[] = {{"getWindow", "()Landroid/view/Window;"},
+                              {"getDecorView", "()Landroid/view/View;"},
+                              {"getRootWindowInsets", "()Landroid/view/WindowInsets;"},
+                              {"getDisplayCutout", "()Landroid/view/DisplayCutout;"}};
+    jobject current = env->NewLocalRef(activity);
+    for (const Step& step : steps) {
+        const LocalRef owner(env, current);
+        const LocalRef ownerClass(env, env->GetObjectClass(owner.Get()));
+        const jmethodID method = env->GetMethodID(ownerClass.Class(), step.method, step.signature);
+        if (Failed(env, std::string("finding ") + step.method)) {
+            return nullptr;
+        }
+        current = env->CallObjectMethod(owner.Get(), method);
+        if (Failed(env, std::string("calling ") + step.method) || current == nullptr) {
+            return nullptr;
+        }
+    }
+    return current;
+}
+
+int SafeInset(JNIEnv* env, jobject cutout, const char* method) {
+    const LocalRef cutoutClass(env, env->GetObjectClass(cutout));
+    const jmethodID getter = env->GetMethodID(cutoutClass.Class(), method, "()I");
+    if (Failed(env, std::string("finding ") + method)) {
+        return 0;
+    }
+    const jint inset = env->CallIntMethod(cutout, getter);
+    return Failed(env, std::string("calling ") + method) ? 0 : inset;
+}
+
 }  // namespace
 
 bool AndroidBridge::Available() {
     return true;
+}
+
+ScreenRect AndroidBridge::SafeArea(int width, int height) {
+    const ScreenRect whole{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    if (env == nullptr || SDL_GetAndroidSDKVersion() < CutoutApiLevel) {
+        return whole;
+    }
+    const LocalRef activity(env, CurrentActivity(env));
+    if (!activity) {
+        return whole;
+    }
+    const LocalRef cutout(env, DisplayCutout(env, activity.Get()));
+    if (!cutout) {
+        return whole;
+    }
+    const int left = SafeInset(env, cutout.Get(), "getSafeInsetLeft");
+    const int right = SafeInset(env, cutout.Get(), "getSafeInsetRight");
+    const int top = SafeInset(env, cutout.Get(), "getSafeInsetTop");
+    const int bottom = SafeInset(env, cutout.Get(), "getSafeInsetBottom");
+    if (left + right >= width || top + bottom >= height) {
+        Log::Warning("The display cut-outs leave no room; the whole window is used.");
+        return whole;
+    }
+    return {static_cast<float>(left), static_cast<float>(bottom),
+            static_cast<float>(width - left - right), static_cast<float>(height - top - bottom)};
 }
 
 void AndroidBridge::RequestPrivacyWithdrawal() {
@@ -164,6 +229,10 @@ bool AndroidBridge::Available() {
 
 void AndroidBridge::RequestPrivacyWithdrawal() {
     Log::Warning("Privacy withdrawal is not available outside the Android app.");
+}
+
+ScreenRect AndroidBridge::SafeArea(int width, int height) {
+    return {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
 }
 
 #endif

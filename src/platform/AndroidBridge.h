@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScreenRect.h"
+
 namespace qm {
 
 // The few calls the game makes into the Android app around it. Outside the Android build
@@ -11,6 +13,9 @@ public:
     // Asks the app's privacy gate activity to withdraw the player's consent, on the Android UI
     // thread. Returns at once; the game never waits for the gate.
     static void RequestPrivacyWithdrawal();
+    // The part of a window of this size (pixels, origin bottom-left) that no display cut-out
+    // covers; the whole window outside Android and where the system reports no cut-out.
+    static ScreenRect SafeArea(int width, int height);
 };
 
 }  // namespace qm

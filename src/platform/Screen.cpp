@@ -1,13 +1,16 @@
 #include "platform/Screen.h"
 
+#include "platform/AndroidBridge.h"
 #include "platform/sdl/SdlSession.h"
 
 namespace qm {
 
+Screen::Screen() : safeAreaQuery_(&AndroidBridge::SafeArea) {}
+
 void Screen::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
-    safeArea_ = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    safeArea_ = safeAreaQuery_(width, height);
 }
 
 void Screen::AllowLandscapeOnly() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/ScreenRect.h"
 
 namespace qm {
@@ -7,11 +10,19 @@ namespace qm {
 // Screen size, safe area (the whole window on the desktop), orientation and frame-rate wishes.
 class Screen {
 public:
+    // The safe area of a window of that size, pixels from the bottom-left.
+    using SafeAreaQuery = std::function<ScreenRect(int width, int height)>;
+
+    Screen();
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     ScreenRect SafeArea() const { return safeArea_; }
+    // A new size asks the safe-area query again, since cut-outs move with the window.
     void SetSize(int width, int height);
     void SetSafeArea(const ScreenRect& area) { safeArea_ = area; }
+    // The platform's display cut-outs unless replaced (tests stand in for a device).
+    void SetSafeAreaQuery(SafeAreaQuery query) { safeAreaQuery_ = std::move(query); }
 
     // Landscape only: the two landscape orientations, auto-rotating between them.
     void AllowLandscapeOnly();
@@ -23,6 +34,7 @@ private:
     int width_ = 1920;
     int height_ = 1080;
     ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
+    SafeAreaQuery safeAreaQuery_;
     bool landscapeOnly_ = false;
     int targetFrameRate_ = 60;
 };

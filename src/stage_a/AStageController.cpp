@@ -57,6 +57,9 @@ void AStageController::OnCreated() {
     }
     NewProgress();
     hasMemoryGame_ = PersistenceEnabled() && StageHandOff::HoldsGame();
+    if (PersistenceEnabled() && !hasMemoryGame_) {
+        OfferResume();
+    }
     CreateCameraAndInput();
     ui_ = std::make_unique<AStageUI>(*this, *camera_);
     PrepareNarration();
@@ -95,6 +98,9 @@ void AStageController::Update() {
 
 void AStageController::OnDestroyed() {
     DestroyInks();
+    if (PersistenceEnabled() && GetEngine().QuitRequested()) {
+        ResumeStore().Remove();
+    }
 }
 
 void AStageController::CreateCameraAndInput() {

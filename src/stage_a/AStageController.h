@@ -10,6 +10,7 @@
 #include "content/SentenceNarration.h"
 #include "persistence/AStageManualSave.h"
 #include "persistence/AStageManualSaveStore.h"
+#include "persistence/ResumeRecordStore.h"
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
 #include "platform/Vector2.h"
@@ -162,6 +163,9 @@ private:
     void LoadFirstStageSlot(const AStageManualSave& slot);
     void LoadSecondStageSlot(const AStageManualSave& slot);
     void RestoreCloseUps(bool bookcase, bool rug, bool lilies);
+    ResumeRecordStore ResumeStore() const;
+    void OfferResume();
+    void ResumeFirstStage();
     std::vector<AStageManualSave>::const_iterator FindSave(const std::string& id) const;
 
     // Puzzles.
@@ -203,6 +207,8 @@ private:
     std::int32_t viewIndex_ = 0;
     bool titleOpen_ = true;
     std::optional<AStageManualSaveStore> store_;
+    // A first-stage game from the resume record, restored when the title's continue is chosen.
+    std::optional<ResumeRecord> resumeOffer_;
     bool openingAudioStarted_ = false;
     bool midBgmStarted_ = false;
     std::string lineText_;

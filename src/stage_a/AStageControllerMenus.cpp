@@ -108,6 +108,7 @@ void AStageController::Restart() {
         StageHandOff::ClearReturningProgress();
     }
     quoteReveal_.reset();
+    resumeOffer_.reset();
     NewProgress();
     savedProgressState_.reset();
     menu_.SetPanel(MenuPanel::None);
@@ -131,6 +132,10 @@ void AStageController::ContinueGame() {
         GetEngine().Scenes().Load("BStage");
         return;
     }
+    if (resumeOffer_) {
+        ResumeFirstStage();
+        return;
+    }
     titleOpen_ = false;
     menu_.SetPanel(MenuPanel::None);
     ResumeStageMusic();
@@ -142,6 +147,9 @@ void AStageController::ReturnHome() {
         return;
     }
     StopMidBgm();
+    if (PersistenceEnabled()) {
+        ResumeStore().Remove();
+    }
     titleOpen_ = true;
     menu_.SetPanel(MenuPanel::None);
     PlayTitleMusic();
@@ -306,6 +314,7 @@ void AStageController::LoadSecondStageSlot(const AStageManualSave& slot) {
 void AStageController::LoadFirstStageSlot(const AStageManualSave& slot) {
     StopTimedWork();
     quoteReveal_.reset();
+    resumeOffer_.reset();
     progress_ = DeepCopy(slot.progress);
     progress_.Normalize(*definition_);
     StageHandOff::ClearReturningProgress();
@@ -355,9 +364,46 @@ void AStageController::SetEffectsVolume(float value) {
     menu_.SetEffectsVolume(value);
 }
 
+ResumeRecordStore AStageController::ResumeStore() const {
+    return ResumeRecordStore(GetEngine().DataDirectory());
+}
+
+// The title shows the record's game as it shows a held one; a second-stage game is held.
+void AStageController::OfferResume() {
+    std::optional<ResumeRecord> record = ResumeStore().Load(*definition_);
+    if (!record) {
+        return;
+    }
+    hasMemoryGame_ = true;
+    progress_ = record->game.progress;
+    if (record->game.bProgress) {
+        StageHandOff::ReturningProgress =
+            std::make_shared<BStageProgress>(std::move(*record->game.bProgress));
+        StageHandOff::ReturningSavedProgressState = std::move(record->savedState);
+        return;
+    }
+    viewIndex_ = std::clamp(record->game.viewIndex, 0, ViewCount() - 1);
+    RestoreCloseUps(record->game.bookcaseOpen, record->game.rugOpen, record->game.liliesOpen);
+    savedProgressState_ = record->savedState;
+    resumeOffer_ = std::move(record);
+}
+
+void AStageController::ResumeFirstStage() {
+    const ResumeRecord record = std::move(*resumeOffer_);
+    LoadFirstStageSlot(record.game);
+    savedProgressState_ = record.savedState;
+}
+
+// Android may end the process while it is in the background, so the game is kept on disk.
 void AStageController::OnApplicationPause(bool paused) {
     if (paused) {
         menu_.WriteVolumes();
+    }
+    if (paused && PersistenceEnabled() && hasMemoryGame_) {
+        const bool held = StageHandOff::HoldsGame();
+        ResumeStore().Write(
+            {ResumeRecord::CurrentVersion, MakeSlot(),
+             held ? StageHandOff::ReturningSavedProgressState : savedProgressState_});
     }
     if (paused && ui_ && hasMemoryGame_ && !titleOpen_ && !isTransitioning_ && !MenuOpen()) {
         ShowPanel(MenuPanel::Pause);

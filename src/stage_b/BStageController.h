@@ -13,6 +13,7 @@
 #include "content/SentenceNarration.h"
 #include "content/StoryVocabulary.h"
 #include "persistence/AStageManualSaveStore.h"
+#include "persistence/ResumeRecordStore.h"
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
@@ -149,6 +150,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroyed() override;
 
 private:
     // An action returns whether the UI is rebuilt after it.
@@ -236,6 +238,7 @@ private:
     // Menus and saves (BStageControllerMenus.cpp).
     AStageManualSave MakeSlot() const;
     std::string CaptureProgressState() const;
+    ResumeRecordStore ResumeStore() const;
 
     std::optional<AStageDefinition> definition_;
     BStageAudioEvents eventNames_;

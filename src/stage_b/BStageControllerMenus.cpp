@@ -108,9 +108,17 @@ void BStageController::SetEffectsVolume(float value) {
     menu_.SetEffectsVolume(value);
 }
 
+ResumeRecordStore BStageController::ResumeStore() const {
+    return ResumeRecordStore(GetEngine().DataDirectory());
+}
+
+// Android may end the process while it is in the background, so the game is kept on disk.
 void BStageController::OnApplicationPause(bool paused) {
     if (paused) {
         menu_.WriteVolumes();
+    }
+    if (paused && PersistenceEnabled()) {
+        ResumeStore().Write({ResumeRecord::CurrentVersion, MakeSlot(), savedProgressState_});
     }
     if (paused && ui_ && !transitioning_ && !showcasedItem_ && !InspectionOpen() && !MenuOpen()) {
         ShowPanel(MenuPanel::Pause);
@@ -124,11 +132,18 @@ void BStageController::ReturnToTitle() {
     }
     PuzzleBgmPlayer::Stop();
     if (PersistenceEnabled()) {
+        ResumeStore().Remove();
         ReturningProgress = progress_;
         ReturningNarration = narration_;
         ReturningSavedProgressState = savedProgressState_;
     }
     GetEngine().Scenes().Load(TitleScene);
+}
+
+void BStageController::OnDestroyed() {
+    if (PersistenceEnabled() && GetEngine().QuitRequested()) {
+        ResumeStore().Remove();
+    }
 }
 
 }  // namespace qm

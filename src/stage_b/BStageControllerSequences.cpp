@@ -171,6 +171,9 @@ void BStageController::CompleteGame() {
                                       FadeCurve::Linear);
     }
     ClearReturningProgress();
+    if (PersistenceEnabled()) {
+        ResumeStore().Remove();
+    }
     GetEngine().Scenes().Load(TitleScene);
 }
 

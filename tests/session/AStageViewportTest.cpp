@@ -103,6 +103,23 @@ TEST_F(AStageViewportTest, TheAfterFrameCheckFollowsSizeAndSafeAreaChangesOnly) 
     EXPECT_EQ(fitter_->LastSafeArea(), (ScreenRect{0, 0, 2400, 1080}));
 }
 
+// A phone's cut-out on the left, as the platform reports it for each new window size.
+TEST_F(AStageViewportTest, ThePlayAreaKeepsOutOfTheCutOutThePlatformReports) {
+    engine_.GetScreen().SetSafeAreaQuery([](int width, int height) {
+        return ScreenRect{132.0f, 0.0f, static_cast<float>(width) - 132.0f,
+                          static_cast<float>(height)};
+    });
+    engine_.GetScreen().SetSize(1920, 1080);
+    engine_.Step(1.0 / 60);
+    engine_.Step(1.0 / 60);
+    ExpectRect(engine_.GetScreen().SafeArea(), {132, 0, 1788, 1080}, "safe area");
+    ExpectRect(PlayArea(), {132, 37.125f, 1788, 1005.75f}, "beside the cut-out");
+
+    engine_.GetScreen().SetSize(2400, 1080);  // wider: the cut-out no longer limits the width
+    engine_.Step(1.0 / 60);
+    ExpectRect(PlayArea(), {306, 0, 1920, 1080}, "centred in the safe area");
+}
+
 TEST_F(AStageViewportTest, RestoreLiveLayoutReappliesWhatWasLastSeen) {
     play_->Transform().SetAnchoredPosition({33, 44});
     fitter_->RestoreLiveLayout();  // nothing seen yet
