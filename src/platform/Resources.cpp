@@ -30,8 +30,10 @@ std::vector<std::string_view> Extensions(ResourceKind kind) {
     return {};
 }
 
+}  // namespace
+
 // Paths come from content files; one that climbs out of its root is never followed.
-bool IsSafeRelative(const std::string& path) {
+bool Resources::IsSafeRelative(const std::string& path) {
     if (path.empty() || path.front() == '/') {
         return false;
     }
@@ -39,8 +41,6 @@ bool IsSafeRelative(const std::string& path) {
     return std::none_of(relative.begin(), relative.end(),
                         [](const std::filesystem::path& part) { return part == ".."; });
 }
-
-}  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 

@@ -39,6 +39,9 @@ public:
     static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    // Whether an authored path stays inside the folder it is taken from: relative, not empty,
+    // and never "..".
+    static bool IsSafeRelative(const std::string& path);
 
 private:
     std::vector<std::filesystem::path> roots_;
