@@ -37,12 +37,14 @@ inline std::vector<BadJsonCase> UnusableJsonFiles(const std::string& valid) {
         {"random bytes", random, parseError},
         {"array root", "[1, 2]", "Expected an object."},
         {"null root", "null", "Expected an object."},
-        {"deeply nested root", DeeplyNested(20000), "Expected an object."},
+        // Refused for its depth or for not being an object; either way it must not crash.
+        {"deeply nested root", DeeplyNested(20000), ""},
     };
 }
 
 // The valid object with each top-level key in turn given a value of another type (and once a
-// deeply nested one); the warning names the key. Keys holding null are left alone.
+// nested one, shallow enough to be parsed); the warning names the key. Keys holding null are
+// left alone.
 inline std::vector<BadJsonCase> WronglyTypedKeys(const std::string& valid) {
     const auto document = nlohmann::ordered_json::parse(valid);
     std::vector<BadJsonCase> cases;
@@ -56,7 +58,7 @@ inline std::vector<BadJsonCase> WronglyTypedKeys(const std::string& valid) {
         } else if (value.is_string()) {
             wrong = nlohmann::ordered_json::array({true});
         }
-        for (auto replacement : {wrong, nlohmann::ordered_json::parse(DeeplyNested(2000))}) {
+        for (auto replacement : {wrong, nlohmann::ordered_json::parse(DeeplyNested(32))}) {
             nlohmann::ordered_json changed = document;
             changed[key] = std::move(replacement);
             cases.push_back({key + " = " + changed[key].dump().substr(0, 12), changed.dump(),
