@@ -15,11 +15,10 @@ std::optional<AStageDefinition> StageSceneFile::LoadDefinition(
     if (definition.empty()) {
         return std::nullopt;
     }
+    // An authored path is never followed out of the assets folder, as a resource's is not.
     if (!Resources::IsSafeRelative(definition)) {
-        Warn(sceneFile,
-             "Invalid value for \"definition\": expected a path inside the assets "
-             "folder, not " +
-                 definition + ".");
+        Warn(sceneFile, "Invalid value for \"definition\": " + definition +
+                            " is not a path inside the assets folder.");
         return std::nullopt;
     }
     return AStageDefinition::Load(assetsDirectory / (definition + ".json"));
