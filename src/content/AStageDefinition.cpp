@@ -1,9 +1,7 @@
 #include "content/AStageDefinition.h"
 
-#include "content/InvalidDataError.h"
 #include "content/RecordJson.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace qm {
 
@@ -32,26 +30,13 @@ AStageDefinition AStageDefinition::FromJson(const nlohmann::ordered_json& asset)
 }
 
 std::optional<AStageDefinition> AStageDefinition::Load(const std::filesystem::path& file) {
-    const auto warn = [&](const std::string& reason) {
-        Log::Warning("Could not read the A Stage definition " + file.string() + ": " + reason);
-    };
-    const std::optional<std::string> text = Resources::ReadFile(file);
-    if (!text) {
-        warn("the file cannot be read.");
-        return std::nullopt;
-    }
     std::string error;
-    const std::optional<nlohmann::ordered_json> asset = RecordJson::Parse(*text, error);
-    if (!asset) {
-        warn(error);
-        return std::nullopt;
+    std::optional<AStageDefinition> definition =
+        RecordJson::ReadFile<AStageDefinition>(file, error);
+    if (!definition) {
+        Log::Warning("Could not read the A Stage definition " + file.string() + ": " + error);
     }
-    try {
-        return FromJson(*asset);
-    } catch (const InvalidDataError& invalid) {
-        warn(invalid.what());
-        return std::nullopt;
-    }
+    return definition;
 }
 
 }  // namespace qm

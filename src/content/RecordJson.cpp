@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/JsonText.h"
+#include "platform/Resources.h"
 
 namespace qm {
 
@@ -33,6 +34,15 @@ void RecordJson::Require(bool matches, const std::string& path, const char* expe
 
 std::string RecordJson::Dump(const Json& document) {
     return JsonText::Dump(document);
+}
+
+std::optional<std::string> RecordJson::FileText(const std::filesystem::path& file,
+                                                std::string& error) {
+    std::optional<std::string> text = Resources::ReadFile(file);
+    if (!text) {
+        error = "the file cannot be read.";
+    }
+    return text;
 }
 
 RecordJson::Json RecordJson::Plain(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -118,6 +119,30 @@ public:
     // Parses stored text; nothing, with the parser's message in `error`, when it is not JSON.
     static std::optional<Json> Parse(const std::string& text, std::string& error);
 
+    // A record from authored or stored text. Never throws: nothing, with the reason in `error`
+    // (the parser's message, or the key whose value has the wrong type), when the text holds
+    // no such record.
+    template <JsonRecord T>
+    static std::optional<T> ReadText(const std::string& text, std::string& error) {
+        const std::optional<Json> document = Parse(text, error);
+        if (!document) {
+            return std::nullopt;
+        }
+        try {
+            return Read<T>(*document);
+        } catch (const InvalidDataError& invalid) {
+            error = invalid.what();
+            return std::nullopt;
+        }
+    }
+
+    // The same for a whole file, which may also be missing or unreadable.
+    template <JsonRecord T>
+    static std::optional<T> ReadFile(const std::filesystem::path& file, std::string& error) {
+        const std::optional<std::string> text = FileText(file, error);
+        return text ? ReadText<T>(*text, error) : std::nullopt;
+    }
+
 private:
     template <typename T>
     struct IsVector : std::false_type {};
@@ -204,6 +229,8 @@ private:
     }
 
     static std::string Dump(const Json& document);
+    static std::optional<std::string> FileText(const std::filesystem::path& file,
+                                               std::string& error);
 
     static Json Plain(bool value);
     static Json Plain(std::int32_t value);

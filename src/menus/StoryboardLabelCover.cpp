@@ -5,6 +5,7 @@
 #include "content/RecordJson.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/RawImage.h"
@@ -17,35 +18,34 @@ std::optional<std::map<std::string, LabelBounds>>& SharedLabels() {
     return labels;
 }
 
-std::map<std::string, LabelBounds> ReadLabels(Resources& resources) {
-    std::map<std::string, LabelBounds> labels;
-    const std::shared_ptr<const std::string> text =
-        resources.LoadText(StoryboardLabelCover::BoundsPath);
-    if (!text) {
-        return labels;
-    }
-    std::string error;
-    const std::optional<RecordJson::Json> json = RecordJson::Parse(*text, error);
-    if (!json) {
-        Log::Warning(std::string("Could not read ") + StoryboardLabelCover::BoundsPath + ": " +
-                     error);
-        return labels;
-    }
-    for (LabelBounds& label : RecordJson::Read<BoundsList>(*json).labels) {
-        std::string name = label.texture;
-        labels.insert_or_assign(std::move(name), std::move(label));
-    }
-    return labels;
-}
-
 }  // namespace
 
 const std::map<std::string, LabelBounds>& StoryboardLabelCover::Labels(Resources& resources) {
     std::optional<std::map<std::string, LabelBounds>>& labels = SharedLabels();
     if (!labels) {
-        labels = ReadLabels(resources);
+        labels = Read(resources);
     }
     return *labels;
+}
+
+std::map<std::string, LabelBounds> StoryboardLabelCover::Read(const Resources& resources) {
+    std::map<std::string, LabelBounds> labels;
+    const std::optional<std::filesystem::path> file =
+        resources.Resolve(BoundsPath, ResourceKind::Text);
+    if (!file) {
+        return labels;
+    }
+    std::string error;
+    std::optional<BoundsList> list = RecordJson::ReadFile<BoundsList>(*file, error);
+    if (!list) {
+        Log::Warning("Could not read the caption list " + file->string() + ": " + error);
+        return labels;
+    }
+    for (LabelBounds& label : list->labels) {
+        std::string name = label.texture;
+        labels.insert_or_assign(std::move(name), std::move(label));
+    }
+    return labels;
 }
 
 void StoryboardLabelCover::Reset() {

@@ -63,6 +63,9 @@ public:
     // The patch for a caption seen through a window, or none when it is not visible there.
     static std::optional<LabelPatch> Patch(const LabelBounds& label, const Rect& window);
 
+    // The captions by texture name, the later record of a name winning; none when the asset is
+    // missing, and none with one warning naming the file and the fault when it is unusable.
+    static std::map<std::string, LabelBounds> Read(const Resources& resources);
     // The dictionary is read once per run; tests start over.
     static void Reset();
 

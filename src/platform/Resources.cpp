@@ -34,16 +34,6 @@ std::vector<std::string_view> Extensions(ResourceKind kind) {
     return {};
 }
 
-// Paths come from content files; one that climbs out of its root is never followed.
-bool IsSafeRelative(const std::string& path) {
-    if (path.empty() || path.front() == '/') {
-        return false;
-    }
-    const std::filesystem::path relative(path);
-    return std::none_of(relative.begin(), relative.end(),
-                        [](const std::filesystem::path& part) { return part == ".."; });
-}
-
 std::string LargerThan(std::size_t limit) {
     return "larger than " + std::to_string(limit >> 20U) + " MiB";
 }
@@ -91,6 +81,16 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t limit, std::string& fai
 }
 
 }  // namespace
+
+// Paths come from content files; one that climbs out of its root is never followed.
+bool Resources::IsSafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/') {
+        return false;
+    }
+    const std::filesystem::path relative(path);
+    return std::none_of(relative.begin(), relative.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 

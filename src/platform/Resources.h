@@ -47,6 +47,9 @@ public:
     static std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                                std::string& failure);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    // Whether an authored path stays inside the folder it is taken from: relative, not empty,
+    // and never "..".
+    static bool IsSafeRelative(const std::string& path);
 
 private:
     std::shared_ptr<Texture> DecodeOnce(const std::filesystem::path& file, const std::string& path);

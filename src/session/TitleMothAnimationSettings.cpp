@@ -7,18 +7,22 @@
 namespace qm {
 
 std::optional<TitleMothAnimationSettings> TitleMothAnimationSettings::Load(Resources& resources) {
-    const std::optional<nlohmann::ordered_json> json = resources.LoadJson(ResourcePath);
-    if (!json) {
+    const std::optional<std::filesystem::path> file =
+        resources.Resolve(ResourcePath, ResourceKind::Json);
+    if (!file) {
         return std::nullopt;
     }
-    if (!json->is_object()) {
-        Log::Warning(std::string(ResourcePath) + " is not a JSON object; the title has no moth.");
+    std::string error;
+    std::optional<TitleMothAnimationSettings> settings =
+        RecordJson::ReadFile<TitleMothAnimationSettings>(*file, error);
+    if (!settings) {
+        Log::Warning("Could not read the title moth " + file->string() + ": " + error +
+                     " The title has no moth.");
         return std::nullopt;
     }
-    auto settings = RecordJson::Read<TitleMothAnimationSettings>(*json);
-    for (const std::string& frame : settings.frames) {
+    for (const std::string& frame : settings->frames) {
         if (std::shared_ptr<Texture> texture = resources.LoadTexture(frame)) {
-            settings.frameTextures.push_back(std::move(texture));
+            settings->frameTextures.push_back(std::move(texture));
         } else {
             Log::Warning("Missing moth frame " + frame + "; it is skipped.");
         }

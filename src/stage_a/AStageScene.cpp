@@ -1,9 +1,7 @@
 #include "stage_a/AStageScene.h"
 
-#include "content/RecordJson.h"
+#include "content/StageSceneFile.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 #include "stage_a/AStageController.h"
 
 namespace qm {
@@ -18,24 +16,7 @@ void AStageScene::Build(Engine& engine) {
 }
 
 AStageSceneReferences AStageScene::Read(Engine& engine) {
-    const std::filesystem::path file =
-        engine.AssetsDirectory() / (std::string(SceneFile) + ".json");
-    const std::optional<std::string> text = Resources::ReadFile(file);
-    std::string error = "the file cannot be read";
-    const std::optional<RecordJson::Json> scene =
-        text ? RecordJson::Parse(*text, error) : std::nullopt;
-    if (!scene || !scene->is_object()) {
-        Log::Warning("Could not read the scene " + file.string() + ": " + error);
-        return {};
-    }
-    AStageSceneReferences references;
-    references.events = RecordJson::Read<AStageAudioEvents>(*scene);
-    const std::string definition = scene->value("definition", std::string());
-    if (!definition.empty()) {
-        references.definition =
-            AStageDefinition::Load(engine.AssetsDirectory() / (definition + ".json"));
-    }
-    return references;
+    return StageSceneFile::Read<AStageSceneReferences>(engine.AssetsDirectory(), SceneFile);
 }
 
 }  // namespace qm

@@ -48,7 +48,7 @@ struct AStageSceneReferences {
 class AStageScene {
 public:
     static constexpr const char* Name = "AStage";
-    static constexpr const char* SceneFile = "Scenes/AStage";
+    static constexpr const char* SceneFile = "Scenes/AStage.json";
 
     static void Register(Engine& engine);
     static void Build(Engine& engine);

@@ -3,6 +3,7 @@
 #include "content/AStageDefinition.h"
 #include "content/RecordJson.h"
 #include "platform/LogCapture.h"
+#include "support/BadJsonCorpus.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -131,28 +132,24 @@ TEST(AStageDefinitionTest, WritingAndReadingGiveTheSameDefinition) {
 TEST(AStageDefinitionTest, UnusableFilesGiveNoDefinitionAndOneWarning) {
     test::TemporaryDirectory directory;
     const std::filesystem::path file = directory.Path() / "AStageDefinition.json";
-    struct Case {
-        const char* text;  // nullptr: no file at all
-        const char* reason;
-    };
-    const Case cases[] = {
-        {nullptr, "the file cannot be read."},
-        {"{ not json", "[json.exception.parse_error.101]"},
-        {"[1, 2]", "Expected an object."},
-        {R"({"narration": [{"lines": [{"fontSize": "large"}]}]})",
-         R"(Invalid value for "narration[0].lines[0].fontSize": expected a 32-bit integer.)"},
-    };
-    for (const Case& test : cases) {
+    const std::string shipped = test::ReadFileText(
+        std::filesystem::path(QUILLMERE_DEFAULT_ASSETS_DIR) / "Content" / "AStageDefinition.json");
+    std::vector<test::BadJsonCase> cases = test::UnusableJsonFiles(shipped);
+    for (test::BadJsonCase& wrong : test::WronglyTypedKeys(shipped)) {
+        cases.push_back(std::move(wrong));
+    }
+    cases.push_back({"nested wrong type", R"({"narration": [{"lines": [{"fontSize": "large"}]}]})",
+                     R"(Invalid value for "narration[0].lines[0].fontSize": expected a 32-bit)"});
+    cases.push_back({"no file", "", "the file cannot be read."});
+    for (const test::BadJsonCase& test : cases) {
         std::filesystem::remove(file);
-        if (test.text != nullptr) {
+        if (test.name != "no file") {
             test::WriteFileText(file, test.text);
         }
         LogCapture log;
-        EXPECT_FALSE(AStageDefinition::Load(file)) << test.reason;
-        ASSERT_EQ(log.Count(LogLevel::Warning), 1u) << test.reason;
-        const std::string& message = log.Entries()[0].message;
-        const std::string prefix = "Could not read the A Stage definition " + file.string() + ": ";
-        EXPECT_EQ(message.rfind(prefix + test.reason, 0), 0u) << message;
+        EXPECT_FALSE(AStageDefinition::Load(file)) << test.name;
+        test::ExpectOneWarning(log, "Could not read the A Stage definition " + file.string() + ": ",
+                               test);
     }
 }
 

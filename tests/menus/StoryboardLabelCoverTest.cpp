@@ -2,8 +2,12 @@
 
 #include "artwork/UiScene.h"
 #include "menus/StoryboardLabelCover.h"
+#include "platform/LogCapture.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/RawImage.h"
+#include "support/BadJsonCorpus.h"
+#include "support/TestSupport.h"
 
 namespace qm::test {
 namespace {
@@ -112,6 +116,31 @@ TEST_F(StoryboardLabelCoverTest, TheCaptionListIsReadOnceARun) {
     RawImage& again = Background("BStage/Pages/64", nextRun);
     StoryboardLabelCover::Apply(again, again.GetTexture());
     EXPECT_EQ(again.GetElement().ChildCount(), 1U);
+}
+
+TEST(StoryboardLabelCoverReadTest, UnusableCaptionListsGiveNoCaptionsAndOneWarning) {
+    const TemporaryDirectory assets;
+    const Resources resources({assets.Path()});
+    EXPECT_TRUE(StoryboardLabelCover::Read(resources).empty()) << "no list, no captions";
+
+    const std::filesystem::path file = assets.Path() / "DesignLabelBounds.json";
+    const std::string valid = R"({"labels": [{"texture": "BStage/Pages/64", "width": 1920,
+                                             "height": 1080, "right": 400, "bottom": 100}]})";
+    std::vector<BadJsonCase> cases = UnusableJsonFiles(valid);
+    for (BadJsonCase& wrong : WronglyTypedKeys(valid)) {
+        cases.push_back(std::move(wrong));
+    }
+    cases.push_back({"wrong type in a caption",
+                     R"({"labels": [{"texture": "A", "width": "wide"}]})",
+                     R"(Invalid value for "labels[0].width")"});
+    for (const BadJsonCase& test : cases) {
+        WriteFileText(file, test.text);
+        const LogCapture log;
+        EXPECT_TRUE(StoryboardLabelCover::Read(resources).empty()) << test.name;
+        ExpectOneWarning(log, "Could not read the caption list " + file.string() + ": ", test);
+    }
+    WriteFileText(file, valid);
+    EXPECT_EQ(StoryboardLabelCover::Read(resources).count("BStage/Pages/64"), 1U);
 }
 
 }  // namespace

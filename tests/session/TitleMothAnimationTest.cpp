@@ -2,11 +2,13 @@
 
 #include "artwork/UiScene.h"
 #include "platform/LogCapture.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "session/TitleMothAnimation.h"
 #include "session/TitleMothAnimationSettings.h"
+#include "support/BadJsonCorpus.h"
 
 namespace qm::test {
 namespace {
@@ -153,6 +155,25 @@ TEST(TitleMothAnimationSettingsTest, MissingFramesAreLeftOutAndMissingAssetGives
 
     UiScene bare(UiSceneSetup::Content(emptyPack.Path(), emptyPack.Path()));
     EXPECT_FALSE(TitleMothAnimationSettings::Load(bare.GetEngine().GetResources()));
+}
+
+TEST(TitleMothAnimationSettingsTest, UnusableAssetsGiveNoMothAndOneWarning) {
+    const TemporaryDirectory assets;
+    Resources resources({assets.Path()});
+    const std::filesystem::path file = assets.Path() / "TitleMothAnimation.json";
+    const std::string valid = R"({"frames": ["Moth/0", "Moth/1"], "framesPerSecond": 12})";
+    std::vector<BadJsonCase> cases = UnusableJsonFiles(valid);
+    for (BadJsonCase& wrong : WronglyTypedKeys(valid)) {
+        cases.push_back(std::move(wrong));
+    }
+    cases.push_back({"a frame that is no path", R"({"frames": ["Moth/0", 7]})",
+                     R"(Invalid value for "frames[1]")"});
+    for (const BadJsonCase& test : cases) {
+        WriteFileText(file, test.text);
+        const LogCapture log;
+        EXPECT_FALSE(TitleMothAnimationSettings::Load(resources)) << test.name;
+        ExpectOneWarning(log, "Could not read the title moth " + file.string() + ": ", test);
+    }
 }
 
 }  // namespace
