@@ -4,6 +4,8 @@
 
 namespace qm {
 
+enum class PointerShape { Arrow, Hand };
+
 // Screen size, safe area (the whole window on the desktop), orientation and frame-rate wishes.
 class Screen {
 public:
@@ -18,6 +20,9 @@ public:
     bool LandscapeOnly() const { return landscapeOnly_; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    // The mouse pointer's look; the UI asks for a hand over what a click acts on.
+    PointerShape Pointer() const { return pointer_; }
+    void SetPointer(PointerShape shape) { pointer_ = shape; }
 
 private:
     int width_ = 1920;
@@ -25,6 +30,7 @@ private:
     ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
     bool landscapeOnly_ = false;
     int targetFrameRate_ = 60;
+    PointerShape pointer_ = PointerShape::Arrow;
 };
 
 }  // namespace qm

@@ -143,6 +143,42 @@ void EventSystem::ProcessInput() {
             }
         }
     }
+    ShowPointerShape();
+}
+
+void EventSystem::ShowPointerShape() {
+    bool overTapTarget = false;
+    for (const Pointer& pointer : pointers_) {
+        if (pointer.data.pointerId == Input::MousePointerId && !pointer.entered.empty()) {
+            overTapTarget = TapTargetAt(pointer.entered.front().Get()) != nullptr;
+        }
+    }
+    GetEngine().GetScreen().SetPointer(overTapTarget ? PointerShape::Hand : PointerShape::Arrow);
+}
+
+bool EventSystem::ActsOnTap(const Element& element) {
+    const auto& behaviours = element.Behaviours();
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const auto& owned) {
+        Behaviour* behaviour = owned.get();
+        if (!behaviour->IsActiveAndEnabled()) {
+            return false;
+        }
+        if (const auto* selectable = dynamic_cast<const Selectable*>(behaviour);
+            selectable != nullptr && !selectable->IsInteractable()) {
+            return false;
+        }
+        return dynamic_cast<PointerClickHandler*>(behaviour) != nullptr ||
+               dynamic_cast<DragHandler*>(behaviour) != nullptr;
+    });
+}
+
+const Element* EventSystem::TapTargetAt(const Element* hit) {
+    for (; hit != nullptr; hit = hit->ParentElement()) {
+        if (ActsOnTap(*hit)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(std::int64_t pointerId) {

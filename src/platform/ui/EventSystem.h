@@ -35,6 +35,10 @@ public:
     void SetSelected(Selectable* selectable);
 
     bool Raycast(Vector2 screenPoint, RaycastHit& hit);
+    // Whether a tap on the element does something: an enabled, interactable click or drag.
+    static bool ActsOnTap(const Element& element);
+    // The element a tap on `hit` acts on, from it upwards as events bubble; null for none.
+    static const Element* TapTargetAt(const Element* hit);
 
     void ProcessInput() override;
 
@@ -60,6 +64,8 @@ private:
     void UpdateHover(Pointer& pointer, Element* hit);
     void BeginDragIfMoved(Pointer& pointer);
     void SelectFrom(Element* element);
+    // A hand over what a click acts on, the arrow elsewhere.
+    void ShowPointerShape();
 
     float dragThreshold_ = DefaultDragThreshold;
     Handle<Selectable> selected_;
