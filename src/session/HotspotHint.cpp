@@ -19,8 +19,6 @@ constexpr Color MarkerInk{1.0f, 0.95f, 0.8f, 0.95f};
 constexpr float OutlinePixels = 3.0f;
 constexpr float GlowPixels = 9.0f;
 constexpr float MarkerPixels = 16.0f;
-// A tap anywhere on the page (clearing a selection) is no place to point at.
-constexpr float CatchAllShare = 0.9f;
 
 Rect Normalized(const Rect& rect, const Rect& within) {
     return {(rect.x - within.x) / within.width, (rect.y - within.y) / within.height,
@@ -82,26 +80,24 @@ std::vector<Rect> HotspotHint::Targets() const {
     std::vector<Rect> found;
     Element& area = *playArea_;
     if (area.ActiveInHierarchy()) {
-        Collect(area, area.Transform().WorldBounds(), found);
+        Collect(area, found);
     }
     return found;
 }
 
-void HotspotHint::Collect(Element& element, const Rect& area, std::vector<Rect>& found) const {
+void HotspotHint::Collect(Element& element, std::vector<Rect>& found) const {
     if (!element.ActiveSelf() || element.IsDestroyed()) {
         return;
     }
     const Graphic* graphic = element.GetGraphic();
     if (graphic != nullptr && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
-        EventSystem::ActsOnTap(element) && TapReaches(element)) {
-        const Rect bounds = element.Transform().WorldBounds();
-        if (bounds.width * bounds.height < CatchAllShare * area.width * area.height) {
-            found.push_back(bounds);
-        }
+        EventSystem::ActsOnTap(element) && !EventSystem::IsBackdrop(element) &&
+        TapReaches(element)) {
+        found.push_back(element.Transform().WorldBounds());
     }
     for (const auto& child : element.Children()) {
         if (auto* childElement = dynamic_cast<Element*>(child.get())) {
-            Collect(*childElement, area, found);
+            Collect(*childElement, found);
         }
     }
 }

@@ -150,7 +150,8 @@ void EventSystem::ShowPointerShape() {
     bool overTapTarget = false;
     for (const Pointer& pointer : pointers_) {
         if (pointer.data.pointerId == Input::MousePointerId && !pointer.entered.empty()) {
-            overTapTarget = TapTargetAt(pointer.entered.front().Get()) != nullptr;
+            const Element* target = TapTargetAt(pointer.entered.front().Get());
+            overTapTarget = target != nullptr && !IsBackdrop(*target);
         }
     }
     GetEngine().GetScreen().SetPointer(overTapTarget ? PointerShape::Hand : PointerShape::Arrow);
@@ -170,6 +171,19 @@ bool EventSystem::ActsOnTap(const Element& element) {
         return dynamic_cast<PointerClickHandler*>(behaviour) != nullptr ||
                dynamic_cast<DragHandler*>(behaviour) != nullptr;
     });
+}
+
+bool EventSystem::IsBackdrop(const Element& element) {
+    // The page's own catch-all tap (clearing a selection) spans the play area, which may be
+    // letterboxed inside the canvas.
+    constexpr float BackdropShare = 0.7f;
+    const Element* root = &element;
+    while (root->ParentElement() != nullptr) {
+        root = root->ParentElement();
+    }
+    const Rect bounds = element.Transform().WorldBounds();
+    const Rect whole = root->Transform().WorldBounds();
+    return bounds.width * bounds.height >= BackdropShare * whole.width * whole.height;
 }
 
 const Element* EventSystem::TapTargetAt(const Element* hit) {

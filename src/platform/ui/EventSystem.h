@@ -37,6 +37,8 @@ public:
     bool Raycast(Vector2 screenPoint, RaycastHit& hit);
     // Whether a tap on the element does something: an enabled, interactable click or drag.
     static bool ActsOnTap(const Element& element);
+    // A target nearly as large as its canvas: a background tap, no thing to point at.
+    static bool IsBackdrop(const Element& element);
     // The element a tap on `hit` acts on, from it upwards as events bubble; null for none.
     static const Element* TapTargetAt(const Element* hit);
 
