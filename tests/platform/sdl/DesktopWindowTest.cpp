@@ -10,6 +10,7 @@
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
+#include "platform/render/UIRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/ScreenNotice.h"
 #include "support/TestSupport.h"
@@ -106,13 +107,19 @@ TEST_F(DesktopWindowTest, AStoredPlaceOffEveryDisplayOpensCentred) {
 }
 
 TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwoSeconds) {
-    auto engine = Open(320, 180, false);
+    auto engine = Open(640, 360, false);
+    UIRenderer::AddTo(*engine);
     const ScreenNotice& notice = ScreenNotice::AddTo(*engine);
     PressKey(SDLK_F12);
     engine->Step(Frame);
     EXPECT_FALSE(notice.Showing()) << "the captured frame has no notice in it";
     engine->Step(Frame);
     EXPECT_TRUE(notice.Showing());
+    const std::filesystem::path artifacts =
+        std::filesystem::path(QUILLMERE_BINARY).parent_path().parent_path() / "test-artifacts";
+    std::filesystem::create_directories(artifacts);
+    engine->RequestScreenshot(artifacts / "screenshot-notice.png");
+    engine->Step(Frame);
     for (int frame = 0; frame < 125; ++frame) {
         engine->Step(Frame);
     }
@@ -127,8 +134,8 @@ TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwo
     EXPECT_EQ(shots[0].extension(), ".png");
     const std::shared_ptr<Texture> picture = Resources::DecodeImage(shots[0], "shot");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), 320);
-    EXPECT_EQ(picture->Height(), 180);
+    EXPECT_EQ(picture->Width(), 640);
+    EXPECT_EQ(picture->Height(), 360);
 }
 
 }  // namespace
