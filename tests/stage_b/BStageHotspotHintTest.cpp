@@ -122,16 +122,19 @@ TEST_F(BStageHotspotHintTest, ShowsOnlyWhileHeldAndWhereTheStageAllowsIt) {
     const std::string before = RecordJson::Text(Progress());
     const std::size_t hotspots = Hotspots().size();
 
-    engine_->GetInput().InjectPointer({3, PointerPhase::Down, 10.0f, 10.0f});
+    // Both fingers on a hotspot: lifting them must not tap it.
+    const Vector2 door = Hotspots().front().Center();
+    engine_->GetInput().InjectPointer({3, PointerPhase::Down, door.x, door.y});
     Step();
     EXPECT_TRUE(DrawnOutlines().empty()) << "one finger is a tap, not the hint";
-    engine_->GetInput().InjectPointer({4, PointerPhase::Down, 30.0f, 10.0f});
+    engine_->GetInput().InjectPointer({4, PointerPhase::Down, door.x + 4.0f, door.y});
     Step();
     EXPECT_EQ(DrawnOutlines().size(), hotspots) << "two fingers show it";
-    engine_->GetInput().InjectPointer({4, PointerPhase::Up, 30.0f, 10.0f});
-    engine_->GetInput().InjectPointer({3, PointerPhase::Up, 10.0f, 10.0f});
-    Step();
+    engine_->GetInput().InjectPointer({4, PointerPhase::Up, door.x + 4.0f, door.y});
+    engine_->GetInput().InjectPointer({3, PointerPhase::Up, door.x, door.y});
+    StepFor(1.0);
     EXPECT_TRUE(DrawnOutlines().empty());
+    EXPECT_EQ(Progress().screen, BScreen::Bedroom) << "the gesture tapped nothing";
 
     Controller().ToggleMenu();
     HoldSpace(true);

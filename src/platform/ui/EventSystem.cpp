@@ -119,6 +119,7 @@ void EventSystem::ProcessInput() {
                     Release(pointer, true);
                 }
                 Press(pointer);
+                EndTapsOfAGesture();
                 break;
             case PointerPhase::Move:
                 Move(pointer);
@@ -144,6 +145,21 @@ void EventSystem::ProcessInput() {
         }
     }
     ShowPointerShape();
+}
+
+// Two fingers down at once are a gesture (the hotspot hint), not taps: neither clicks.
+void EventSystem::EndTapsOfAGesture() {
+    const auto touchesDown = std::count_if(
+        pointers_.begin(), pointers_.end(),
+        [](const Pointer& p) { return p.data.pointerId != Input::MousePointerId && p.down; });
+    if (touchesDown < 2) {
+        return;
+    }
+    for (Pointer& pointer : pointers_) {
+        if (pointer.data.pointerId != Input::MousePointerId) {
+            pointer.eligibleForClick = false;
+        }
+    }
 }
 
 void EventSystem::ShowPointerShape() {

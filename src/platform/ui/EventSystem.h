@@ -66,6 +66,7 @@ private:
     void UpdateHover(Pointer& pointer, Element* hit);
     void BeginDragIfMoved(Pointer& pointer);
     void SelectFrom(Element* element);
+    void EndTapsOfAGesture();
     // A hand over what a click acts on, the arrow elsewhere.
     void ShowPointerShape();
 
