@@ -2,8 +2,6 @@
 # (links to the authored assets and the generated pack) and the installed tree uses fixed
 # destinations under any prefix.
 set(QUILLMERE_DATA_DESTINATION share/quillmere)
-# The desktop knows the game by this id: its desktop entry, icons and metainfo are named after it.
-set(QUILLMERE_APP_ID io.github.quillmere.Quillmere)
 set(QUILLMERE_ICONS_DIR "${CMAKE_BINARY_DIR}/icons/hicolor")
 
 set(build_tree_data "${CMAKE_BINARY_DIR}/${QUILLMERE_DATA_DESTINATION}")

@@ -36,6 +36,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine result;
     result.engine.headless = false;
+    bool windowChosen = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const auto value = [&]() -> std::optional<std::string> {
@@ -53,6 +54,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             result.engine.headless = true;
         } else if (argument == "--fullscreen") {
             result.engine.fullscreen = true;
+            windowChosen = true;
         } else if (argument == "--frames") {
             if (const auto text = value()) {
                 const auto frames = ParseNumber<long long>(*text);
@@ -90,6 +92,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--dump-ui") {
             result.dumpUi = true;
         } else if (argument == "--window") {
+            windowChosen = true;
             if (const auto text = value();
                 text &&
                 !ParseWindowSize(*text, result.engine.windowWidth, result.engine.windowHeight)) {
@@ -102,6 +105,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             break;
         }
     }
+    // A player's own window is remembered; scripted and counted runs leave the memory alone.
+    result.engine.rememberWindow = !result.engine.headless && result.playScript.empty() &&
+                                   !result.engine.frameLimit &&
+                                   result.engine.screenshotPath.empty();
+    result.engine.restoreWindow = result.engine.rememberWindow && !windowChosen;
     return result;
 }
 
@@ -118,7 +126,7 @@ std::string CommandLine::HelpText() {
            "  --data-dir DIR       keep saves and preferences in DIR\n"
            "                       (default: $QUILLMERE_DATA_DIR, else the user's data folder)\n"
            "  --assets DIR         read the authored assets from DIR\n"
-           "  --window WxH         open the window at this size (default 1280x720)\n"
+           "  --window WxH         open the window at this size (default: as it was left)\n"
            "  --fullscreen         open the window full screen\n"
            "  --screenshot FILE    with --frames, write the last frame as PNG\n"
            "  --play-script FILE   play a script (taps, drags, waits, checks) with a fixed\n"

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
+#include "platform/ui/ScreenNotice.h"
 #include "platform/ui/UiProbe.h"
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qm::UIRenderer::AddTo(engine);
+    qm::ScreenNotice::AddTo(engine);
     qm::PuzzleBgmPlayer::ResetForPlaySession();
     qm::GameScenes::Register(engine);
     if (engine.Scenes().IsRegistered(qm::GameScenes::FirstScene)) {

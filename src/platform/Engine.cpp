@@ -87,8 +87,7 @@ bool Engine::Start(std::string& failure) {
     }
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>();
-        if (!window_->Open(options_.windowWidth, options_.windowHeight, options_.fullscreen,
-                           failure)) {
+        if (!window_->Open(options_, preferences_, failure)) {
             window_.reset();
             return false;
         }

@@ -18,6 +18,10 @@ struct EngineOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // A player's window: its place is stored at the end, and restored at start unless the
+    // size or full screen was chosen on the command line.
+    bool rememberWindow = false;
+    bool restoreWindow = false;
     std::filesystem::path screenshotPath;  // written after the last frame
     std::vector<std::string> arguments;    // the game's command-line list
 };

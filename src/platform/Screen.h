@@ -7,6 +7,8 @@
 
 namespace qm {
 
+enum class PointerShape { Arrow, Hand };
+
 // Screen size, safe area (the whole window on the desktop), orientation and frame-rate wishes.
 class Screen {
 public:
@@ -29,6 +31,9 @@ public:
     bool LandscapeOnly() const { return landscapeOnly_; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    // The mouse pointer's look; the UI asks for a hand over what a click acts on.
+    PointerShape Pointer() const { return pointer_; }
+    void SetPointer(PointerShape shape) { pointer_ = shape; }
 
 private:
     int width_ = 1920;
@@ -37,6 +42,7 @@ private:
     SafeAreaQuery safeAreaQuery_;
     bool landscapeOnly_ = false;
     int targetFrameRate_ = 60;
+    PointerShape pointer_ = PointerShape::Arrow;
 };
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/EventSystem.h"
 #include "session/AStageViewport.h"
+#include "session/HotspotHint.h"
 
 namespace qm {
 
@@ -20,7 +21,8 @@ Camera& PlayAreaCanvas::CreateCameraAndInput(GameObject& owner) {
     return camera;
 }
 
-PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name, Camera& camera) {
+PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name, Camera& camera,
+                                      std::function<bool()> hintAvailable) {
     PlayAreaCanvas result;
     Element& canvasElement = owner.AddChild<Element>(name);
     canvasElement.SetLayer(MenuLayout::UiLayer);
@@ -33,6 +35,8 @@ PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name
     fitter.SetViewport(&playArea);
     fitter.SetCanvas(&canvas);
     fitter.SetUiCamera(&camera);
+    HotspotHint& hint = canvasElement.AddBehaviour<HotspotHint>();
+    hint.Attach(playArea, std::move(hintAvailable));
     canvas.ForceLayout();
     const Screen& screen = owner.GetEngine().GetScreen();
     fitter.Apply(
@@ -42,6 +46,7 @@ PlayAreaCanvas PlayAreaCanvas::Create(GameObject& owner, const std::string& name
     result.canvas = &canvas;
     result.playArea = &playArea;
     result.fitter = &fitter;
+    result.hint = &hint;
     return result;
 }
 

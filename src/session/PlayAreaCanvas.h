@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Rect.h"
@@ -11,6 +12,7 @@ class Camera;
 class Canvas;
 class Element;
 class GameObject;
+class HotspotHint;
 
 // The canvas both stages draw in: a camera-space canvas on the UI layer under the controller's
 // object, holding the "16x9 Play Area" that its viewport fitter keeps inside the safe area.
@@ -19,6 +21,7 @@ struct PlayAreaCanvas {
     Canvas* canvas = nullptr;
     Element* playArea = nullptr;
     AStageViewport* fitter = nullptr;
+    HotspotHint* hint = nullptr;
 
     static constexpr float ReferenceWidth = 1920.0f;
     static constexpr float ReferenceHeight = 1080.0f;
@@ -26,8 +29,10 @@ struct PlayAreaCanvas {
     // The camera a stage's canvas renders with, on the controller's object, and the event
     // system that turns pointers into taps when the scene has none yet.
     static Camera& CreateCameraAndInput(GameObject& owner);
-    // Builds the canvas and fits the play area to the current screen at once.
-    static PlayAreaCanvas Create(GameObject& owner, const std::string& name, Camera& camera);
+    // Builds the canvas and fits the play area to the current screen at once. Its hotspot hint
+    // shows while `hintAvailable` says the stage allows it.
+    static PlayAreaCanvas Create(GameObject& owner, const std::string& name, Camera& camera,
+                                 std::function<bool()> hintAvailable);
     // A rectangle of the 1920 x 1080 reference frame, in pixels from its top-left, as the
     // normalized area (from the bottom-left) that layout anchors take.
     static Rect Pixels(float x, float top, float width, float height);

@@ -28,6 +28,13 @@ void StageMenu::Attach(Engine& engine, bool persistenceEnabled, Hooks hooks) {
     hooks_ = std::move(hooks);
     musicVolume_ = StoredVolume(engine.Prefs(), MusicVolumeKey);
     effectsVolume_ = StoredVolume(engine.Prefs(), EffectsVolumeKey);
+    hotspotHint_ = engine.Prefs().GetFloat(HotspotHintKey, 1.0f) != 0.0f;
+}
+
+void StageMenu::ToggleHotspotHint() {
+    hotspotHint_ = !hotspotHint_;
+    WritePreference(HotspotHintKey, hotspotHint_ ? 1.0f : 0.0f);
+    hooks_.redraw();
 }
 
 void StageMenu::ShowPanel(MenuPanel panel) {

@@ -16,6 +16,7 @@ class StageMenu {
 public:
     static constexpr const char* MusicVolumeKey = "Quillmere.Volume";
     static constexpr const char* EffectsVolumeKey = "Quillmere.EffectsVolume";
+    static constexpr const char* HotspotHintKey = "Quillmere.HotspotHint";
     static constexpr const char* SavedNotice = "进度已保存，可在主页的回放存档中读取";
     static constexpr const char* SaveFailedNotice = "保存失败，请检查设备存储空间后重试";
     static constexpr const char* VerifyNotice = "验证模式不会写入玩家存档";
@@ -44,6 +45,11 @@ public:
     float MusicVolume() const { return musicVolume_; }
     float EffectsVolume() const { return effectsVolume_; }
     bool PersistenceEnabled() const { return persistenceEnabled_; }
+    // The hotspot hint's setting; the hint itself never shows over a menu.
+    bool HotspotHintSetting() const { return hotspotHint_; }
+    bool HotspotHintAllowed() const { return hotspotHint_ && !MenuOpen(); }
+    // Flips the setting, stores it and redraws the panel.
+    void ToggleHotspotHint();
 
     void ShowPanel(MenuPanel panel);
     // Shows a confirmation or notice whose back button returns to `returnTo`.
@@ -81,6 +87,7 @@ private:
     std::string menuNotice_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    bool hotspotHint_ = true;
 };
 
 }  // namespace qm

@@ -63,6 +63,11 @@ public:
     std::int32_t ViewIndex() const { return viewIndex_; }
     bool PersistenceEnabled() const { return menu_.PersistenceEnabled(); }
     bool TitleOpen() const { return titleOpen_; }
+    bool HotspotHintAvailable() const {
+        return menu_.HotspotHintAllowed() && !isTransitioning_ && !titleOpen_;
+    }
+    bool HotspotHintSetting() const { return menu_.HotspotHintSetting(); }
+    void ToggleHotspotHint() { menu_.ToggleHotspotHint(); }
     const RoomViewArt* CurrentView() const;
     std::int32_t ViewCount() const;
 

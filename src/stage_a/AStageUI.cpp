@@ -37,7 +37,8 @@ AStageUI::AStageUI(AStageController& owner, Camera& camera)
     : owner_(owner), camera_(camera), ink_(Hex("#332C25")), paper_(Hex("#E9DFC8")) {
     Engine& engine = owner.GetEngine();
     font_ = FontAsset::Get(engine.GetResources(), *Definition().latinFont);
-    const PlayAreaCanvas frame = PlayAreaCanvas::Create(owner.Object(), "GameCanvas", camera);
+    const PlayAreaCanvas frame = PlayAreaCanvas::Create(
+        owner.Object(), "GameCanvas", camera, [&owner] { return owner.HotspotHintAvailable(); });
     canvas_ = frame.canvasElement;
     viewport_ = frame.playArea;
     fitter_ = frame.fitter;

@@ -242,23 +242,27 @@ void AStageUI::DrawSettings() {
     menu_ = &menu;
     Box("Settings Scrim", menu, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.9f})
         .SetRaycastTarget(true);
-    Label("Settings Title", menu, {0.25f, 0.65f, 0.5f, 0.1f}, "设置", 48, paper_,
+    Label("Settings Title", menu, {0.25f, 0.68f, 0.5f, 0.1f}, "设置", 48, paper_,
           TextAlignment::Center);
-    DrawVolumeRow("Volume", "Volume Label", "音乐", 0.49f, 0.51f, owner_.MusicVolume(),
+    DrawVolumeRow("Volume", "Volume Label", "音乐", 0.53f, 0.55f, owner_.MusicVolume(),
                   [this](float value) { owner_.SetVolume(value); });
-    DrawVolumeRow("Effects Volume", "Effects Volume Label", "音效", 0.38f, 0.4f,
+    DrawVolumeRow("Effects Volume", "Effects Volume Label", "音效", 0.43f, 0.45f,
                   owner_.EffectsVolume(), [this](float value) { owner_.SetEffectsVolume(value); });
-    Button("CloseSettings", menu, {0.35f, 0.25f, 0.3f, 0.1f},
+    Label("Hotspot Hint Label", menu, {0.28f, 0.33f, 0.18f, 0.08f}, "热点提示", 34, paper_,
+          TextAlignment::MidlineLeft);
+    Button("HotspotHint", menu, {0.43f, 0.335f, 0.28f, 0.07f},
+           owner_.HotspotHintSetting() ? "开" : "关", 32, [this] { owner_.ToggleHotspotHint(); });
+    Button("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f},
            owner_.TitleOpen() ? "返回主页" : "返回菜单", 36, [this] { owner_.CloseSettings(); });
     Button(
-        "PrivacyPolicy", menu, {0.27f, 0.14f, 0.22f, 0.065f}, "隐私政策", 24,
+        "PrivacyPolicy", menu, {0.27f, 0.12f, 0.22f, 0.065f}, "隐私政策", 24,
         [] { PrivacyConsent::OpenPolicy(); }, Clear);
     Button(
-        "UserAgreement", menu, {0.51f, 0.14f, 0.22f, 0.065f}, "用户协议", 24,
+        "UserAgreement", menu, {0.51f, 0.12f, 0.22f, 0.065f}, "用户协议", 24,
         [] { PrivacyConsent::OpenAgreement(); }, Clear);
     if (PrivacyConsent::CanWithdraw()) {
         Button(
-            "WithdrawPrivacyConsent", menu, {0.33f, 0.055f, 0.34f, 0.065f}, "撤回隐私授权", 24,
+            "WithdrawPrivacyConsent", menu, {0.33f, 0.04f, 0.34f, 0.065f}, "撤回隐私授权", 24,
             [] { PrivacyConsent::RequestWithdrawal(); }, Clear);
     }
 }

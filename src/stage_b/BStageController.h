@@ -108,6 +108,11 @@ public:
     const std::shared_ptr<SentenceNarration>& Narration() const { return narration_; }
     bool HasUnsavedProgress() const;
     const EndingVideoPlayer* EndingVideo() const { return endingVideo_.Get(); }
+    bool HotspotHintAvailable() const {
+        return menu_.HotspotHintAllowed() && !transitioning_ && !endingVideo_;
+    }
+    bool HotspotHintSetting() const { return menu_.HotspotHintSetting(); }
+    void ToggleHotspotHint() { menu_.ToggleHotspotHint(); }
 
     // The action table and the operations the screens call.
     void Act(std::string_view key);

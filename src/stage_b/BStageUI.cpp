@@ -45,7 +45,9 @@ BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner) {
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
 
-    const PlayAreaCanvas frame = PlayAreaCanvas::Create(owner.Object(), "B Stage Canvas", camera);
+    const PlayAreaCanvas frame =
+        PlayAreaCanvas::Create(owner.Object(), "B Stage Canvas", camera,
+                               [&owner] { return owner.HotspotHintAvailable(); });
     canvas_ = frame.canvasElement;
     viewport_ = frame.playArea;
     Image& fade =

@@ -54,16 +54,20 @@ void BStageUI::DrawPause(Element& menu) {
 
 void BStageUI::DrawSettings(Element& menu) {
     BStageController& c = owner_;
-    Label("Menu Title", menu, {0.25f, 0.65f, 0.5f, 0.1f}, "设置", 48, Paper);
-    Label("Volume Label", menu, {0.28f, 0.49f, 0.18f, 0.08f}, "音乐", 34, Paper,
+    Label("Menu Title", menu, {0.25f, 0.68f, 0.5f, 0.1f}, "设置", 48, Paper);
+    Label("Volume Label", menu, {0.28f, 0.53f, 0.18f, 0.08f}, "音乐", 34, Paper,
           TextAlignment::MidlineLeft);
-    MenuLayout::VolumeSlider(menu, "Volume", 0.51f, Paper, c.MusicVolume(),
+    MenuLayout::VolumeSlider(menu, "Volume", 0.55f, Paper, c.MusicVolume(),
                              [&c](float v) { c.SetVolume(v); });
-    Label("Effects Volume Label", menu, {0.28f, 0.38f, 0.18f, 0.08f}, "音效", 34, Paper,
+    Label("Effects Volume Label", menu, {0.28f, 0.43f, 0.18f, 0.08f}, "音效", 34, Paper,
           TextAlignment::MidlineLeft);
-    MenuLayout::VolumeSlider(menu, "Effects Volume", 0.40f, Paper, c.EffectsVolume(),
+    MenuLayout::VolumeSlider(menu, "Effects Volume", 0.45f, Paper, c.EffectsVolume(),
                              [&c](float v) { c.SetEffectsVolume(v); });
-    MenuButton("CloseSettings", menu, {0.35f, 0.25f, 0.3f, 0.1f}, "返回菜单",
+    Label("Hotspot Hint Label", menu, {0.28f, 0.33f, 0.18f, 0.08f}, "热点提示", 34, Paper,
+          TextAlignment::MidlineLeft);
+    MenuButton("HotspotHint", menu, {0.43f, 0.335f, 0.28f, 0.07f},
+               c.HotspotHintSetting() ? "开" : "关", [&c] { c.ToggleHotspotHint(); });
+    MenuButton("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f}, "返回菜单",
                [&c] { c.CloseSettings(); });
     Button(
         "PrivacyPolicy", menu, {0.27f, 0.14f, 0.22f, 0.065f}, "隐私政策",

@@ -216,6 +216,37 @@ TEST_F(EngineTest, EscapeIsSeenForExactlyOneFrame) {
     EXPECT_FALSE(engine_.GetInput().KeyWentDown(Key::Escape));
 }
 
+TEST_F(EngineTest, AHeldKeyLastsUntilReleasedAndATapWithinAFrameStillCounts) {
+    Input& input = engine_.GetInput();
+    input.InjectKeyDown(Key::Space);
+    engine_.Step(Frame);
+    engine_.Step(Frame);
+    EXPECT_TRUE(input.KeyHeld(Key::Space));
+    EXPECT_FALSE(input.KeyWentDown(Key::Space));
+    input.InjectKeyUp(Key::Space);
+    engine_.Step(Frame);
+    EXPECT_FALSE(input.KeyHeld(Key::Space));
+    input.InjectKeyDown(Key::Space);
+    input.InjectKeyUp(Key::Space);
+    engine_.Step(Frame);
+    EXPECT_TRUE(input.KeyHeld(Key::Space)) << "down and up within one frame";
+    engine_.Step(Frame);
+    EXPECT_FALSE(input.KeyHeld(Key::Space));
+}
+
+TEST_F(EngineTest, TouchesDownCountFingersButNotTheMouse) {
+    Input& input = engine_.GetInput();
+    input.InjectPointer({Input::MousePointerId, PointerPhase::Down, 1.0f, 1.0f});
+    input.InjectPointer({0, PointerPhase::Down, 1.0f, 1.0f});
+    input.InjectPointer({1, PointerPhase::Down, 2.0f, 1.0f});
+    engine_.Step(Frame);
+    EXPECT_EQ(input.TouchesDown(), 2U);
+    input.InjectPointer({0, PointerPhase::Up, 1.0f, 1.0f});
+    input.InjectPointer({1, PointerPhase::Cancel, 2.0f, 1.0f});
+    engine_.Step(Frame);
+    EXPECT_EQ(input.TouchesDown(), 0U);
+}
+
 TEST_F(EngineTest, ClockAdvancesByTheGivenDeltas) {
     engine_.Step(0.25);
     engine_.Step(-1.0);  // a negative delta counts as none

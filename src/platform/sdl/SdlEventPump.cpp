@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/sdl/SdlWindow.h"
@@ -12,7 +14,52 @@ namespace qm {
 namespace {
 
 bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
+    return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+// "Screenshots/<date> <time>.png" in the data directory, never one that is already there.
+std::filesystem::path ScreenshotFile(const std::filesystem::path& dataDirectory) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+    const std::filesystem::path folder = dataDirectory / "Screenshots";
+    std::filesystem::path file = folder / (std::string(stamp) + ".png");
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(file, error); ++copy) {
+        file = folder / (std::string(stamp) + " (" + std::to_string(copy) + ").png");
+    }
+    return file;
+}
+
+// Desktop keys act on the window itself; the game hears of the others through its input.
+void HandleKeyDown(Engine& engine, const SDL_KeyboardEvent& key, SdlWindow* window) {
+    if (key.repeat != 0) {
+        return;
+    }
+    Input& input = engine.GetInput();
+    if (IsBackKey(key)) {
+        input.InjectKeyDown(Key::Escape);
+    } else if (key.keysym.sym == SDLK_SPACE) {
+        input.InjectKeyDown(Key::Space);
+    } else if (window != nullptr && IsFullscreenKey(key)) {
+        window->ToggleFullscreen();
+    } else if (window != nullptr && key.keysym.sym == SDLK_F12) {
+        window->CaptureAtPresent(ScreenshotFile(engine.DataDirectory()));
+        input.InjectKeyDown(Key::Screenshot);
+    }
+}
+
+void HandleKeyUp(Engine& engine, const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_SPACE) {
+        engine.GetInput().InjectKeyUp(Key::Space);
+    }
 }
 
 void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
@@ -22,6 +69,9 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
         engine.SetApplicationPaused(false);
     } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         engine.RefreshScreenSize();
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The key's release goes to another window.
+        engine.GetInput().InjectKeyUp(Key::Space);
     }
 }
 
@@ -61,7 +111,7 @@ void HandleFingerEvent(Engine& engine, const SDL_TouchFingerEvent& finger, Uint3
 
 }  // namespace
 
-void SdlEventPump::Poll(Engine& engine, const SdlWindow* window) {
+void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -78,9 +128,10 @@ void SdlEventPump::Poll(Engine& engine, const SdlWindow* window) {
                 HandleWindowEvent(engine, event.window);
                 break;
             case SDL_KEYDOWN:
-                if (IsBackKey(event.key)) {
-                    engine.GetInput().InjectKeyDown(Key::Escape);
-                }
+                HandleKeyDown(engine, event.key, window);
+                break;
+            case SDL_KEYUP:
+                HandleKeyUp(engine, event.key);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -95,6 +146,9 @@ void SdlEventPump::Poll(Engine& engine, const SdlWindow* window) {
             default:
                 break;
         }
+    }
+    if (window != nullptr) {
+        window->ShowPointer(engine.GetScreen().Pointer());
     }
 }
 

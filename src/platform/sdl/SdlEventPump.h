@@ -7,10 +7,11 @@ class SdlWindow;
 
 // Turns the frame's SDL events into the engine's input, quit requests, application pauses and
 // screen sizes. Pointers are read from events only: pushed events never reach SDL's mouse state.
+// F11 and Alt+Enter toggle full screen and F12 takes a screenshot, at any time.
 class SdlEventPump {
 public:
     // `window` is null for a headless engine, which then takes no mouse input.
-    static void Poll(Engine& engine, const SdlWindow* window);
+    static void Poll(Engine& engine, SdlWindow* window);
 };
 
 }  // namespace qm

@@ -7,11 +7,38 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/EngineOptions.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/sdl/SdlPaths.h"
 
 namespace qm {
+namespace {
+
+// Installed, the icons sit in the hicolor theme beside the game's data; in a build tree, in
+// icons/ beside bin/.
+std::filesystem::path IconFile() {
+    const std::filesystem::path size = std::filesystem::path("hicolor") / "64x64" / "apps";
+    const std::string name = std::string(QUILLMERE_APP_ID) + ".png";
+    const std::filesystem::path root = SdlPaths::ExecutableDirectory() / "..";
+    for (const std::filesystem::path& folder : {root / "share" / "icons", root / "icons"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / size / name, error)) {
+            return (folder / size / name).lexically_normal();
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
+    if (window_ != nullptr && memory_ != nullptr) {
+        Remember();
+    }
+    if (hand_ != nullptr) {
+        SDL_FreeCursor(hand_);
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -21,7 +48,7 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(int width, int height, bool fullscreen, std::string& failure) {
+bool SdlWindow::Open(const EngineOptions& options, Preferences& preferences, std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = std::string("No video device: ") + SDL_GetError();
         return false;
@@ -31,16 +58,25 @@ bool SdlWindow::Open(int width, int height, bool fullscreen, std::string& failur
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    if (options.rememberWindow) {
+        memory_ = &preferences;
+    }
+    windowed_ = RestoredPlacement(options, preferences);
+    const bool fullscreen = options.restoreWindow
+                                ? preferences.GetFloat(FullscreenKey, 0.0f) != 0.0f
+                                : options.fullscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    const int x = windowed_.placed ? windowed_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = windowed_.placed ? windowed_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Quillmere", x, y, windowed_.width, windowed_.height, flags);
     if (window_ == nullptr) {
         failure = std::string("No window: ") + SDL_GetError();
         return false;
     }
+    SetIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         failure = std::string("No OpenGL ES 3.0 context: ") + SDL_GetError();
@@ -56,6 +92,52 @@ bool SdlWindow::Open(int width, int height, bool fullscreen, std::string& failur
     return true;
 }
 
+SdlWindow::Placement SdlWindow::RestoredPlacement(const EngineOptions& options,
+                                                  const Preferences& stored) {
+    Placement placement{0, 0, options.windowWidth, options.windowHeight, false};
+    if (!options.restoreWindow) {
+        return placement;
+    }
+    placement.width = static_cast<int>(stored.GetFloat(WidthKey, float(placement.width)));
+    placement.height = static_cast<int>(stored.GetFloat(HeightKey, float(placement.height)));
+    if (placement.width < 160 || placement.height < 90) {
+        placement.width = options.windowWidth;
+        placement.height = options.windowHeight;
+    }
+    if (stored.HasKey(XKey) && stored.HasKey(YKey)) {
+        placement.x = static_cast<int>(stored.GetFloat(XKey, 0.0f));
+        placement.y = static_cast<int>(stored.GetFloat(YKey, 0.0f));
+        // A display unplugged since then would leave the window out of sight.
+        placement.placed = OnSomeDisplay(placement.x, placement.y);
+    }
+    return placement;
+}
+
+bool SdlWindow::OnSomeDisplay(int x, int y) {
+    const SDL_Point corner{x, y};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlWindow::SetIcon() {
+    const std::filesystem::path file = IconFile();
+    if (file.empty()) {
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        Log::Warning("Could not read the window icon " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 void SdlWindow::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
@@ -64,45 +146,105 @@ void SdlWindow::WindowSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
 }
 
+void SdlWindow::WindowPosition(int& x, int& y) const {
+    SDL_GetWindowPosition(window_, &x, &y);
+}
+
 std::uint32_t SdlWindow::Id() const {
     return SDL_GetWindowID(window_);
 }
 
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::NoteWindowedPlacement() {
+    if (IsFullscreen()) {
+        return;
+    }
+    WindowPosition(windowed_.x, windowed_.y);
+    WindowSize(windowed_.width, windowed_.height);
+    windowed_.placed = true;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool leaving = IsFullscreen();
+    NoteWindowedPlacement();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0U : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}) !=
+        0) {
+        Log::Warning(std::string("Could not change full screen: ") + SDL_GetError());
+        return;
+    }
+    // A window opened full screen has no windowed size of its own yet: give it the remembered one.
+    if (leaving) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.placed) {
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+    }
+}
+
+void SdlWindow::Remember() const {
+    if (memory_ == nullptr) {
+        return;
+    }
+    Placement placement = windowed_;
+    if (!IsFullscreen()) {
+        WindowPosition(placement.x, placement.y);
+        WindowSize(placement.width, placement.height);
+        placement.placed = true;
+    }
+    memory_->SetFloat(WidthKey, static_cast<float>(placement.width));
+    memory_->SetFloat(HeightKey, static_cast<float>(placement.height));
+    if (placement.placed) {
+        memory_->SetFloat(XKey, static_cast<float>(placement.x));
+        memory_->SetFloat(YKey, static_cast<float>(placement.y));
+    }
+    memory_->SetFloat(FullscreenKey, IsFullscreen() ? 1.0f : 0.0f);
+    memory_->Flush();
+}
+
+void SdlWindow::ShowPointer(PointerShape shape) {
+    if (shape == pointer_) {
+        return;
+    }
+    pointer_ = shape;
+    if (shape == PointerShape::Hand && hand_ == nullptr) {
+        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    SDL_Cursor* cursor = shape == PointerShape::Hand ? hand_ : SDL_GetDefaultCursor();
+    if (cursor != nullptr) {
+        SDL_SetCursor(cursor);
+    }
+}
+
 void SdlWindow::Present() {
+    if (!captureRequest_.empty()) {
+        writer_.Post(ReadFrame(), std::move(captureRequest_));
+        captureRequest_.clear();
+    }
     SDL_GL_SwapWindow(window_);
 }
 
-bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
-    int width = 0;
-    int height = 0;
-    DrawableSize(width, height);
-    const auto rowBytes = static_cast<std::size_t>(width) * 4U;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+FramePixels SdlWindow::ReadFrame() const {
+    FramePixels frame;
+    DrawableSize(frame.width, frame.height);
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * 4U;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(frame.height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::Warning(std::string("Could not take a screenshot: ") + SDL_GetError());
-        return false;
-    }
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     // GL rows start at the bottom; PNG rows at the top.
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(row) * surface->pitch,
-                    pixels.data() + rowBytes * static_cast<std::size_t>(height - 1 - row),
+    frame.rgba.resize(bottomUp.size());
+    for (int row = 0; row < frame.height; ++row) {
+        std::memcpy(frame.rgba.data() + rowBytes * static_cast<std::size_t>(row),
+                    bottomUp.data() + rowBytes * static_cast<std::size_t>(frame.height - 1 - row),
                     rowBytes);
     }
-    std::error_code ignored;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
-    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) {
-        Log::Warning("Could not write screenshot " + file.string() + ": " + IMG_GetError());
-    }
-    SDL_FreeSurface(surface);
-    return saved;
+    return frame;
+}
+
+bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
+    return SdlPngWriter::Write(ReadFrame(), file);
 }
 
 }  // namespace qm

@@ -4,33 +4,76 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Screen.h"
+#include "platform/sdl/SdlPngWriter.h"
+
 struct SDL_Window;
+struct SDL_Cursor;
 
 namespace qm {
 
-// The SDL window with its OpenGL ES 3.0 context, vsync where the driver allows it.
+struct EngineOptions;
+class Preferences;
+
+// The SDL window with its OpenGL ES 3.0 context, vsync where the driver allows it. A player's
+// window comes back where it was: its size, position and full-screen state live in the
+// preferences when the options ask to remember them.
 class SdlWindow {
 public:
+    static constexpr const char* WidthKey = "Quillmere.WindowWidth";
+    static constexpr const char* HeightKey = "Quillmere.WindowHeight";
+    static constexpr const char* XKey = "Quillmere.WindowX";
+    static constexpr const char* YKey = "Quillmere.WindowY";
+    static constexpr const char* FullscreenKey = "Quillmere.Fullscreen";
+
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // False with the reason when no window or no GL ES 3 context can be had.
-    bool Open(int width, int height, bool fullscreen, std::string& failure);
+    bool Open(const EngineOptions& options, Preferences& preferences, std::string& failure);
 
     bool HasVsync() const { return vsync_; }
     void DrawableSize(int& width, int& height) const;
     void WindowSize(int& width, int& height) const;
+    void WindowPosition(int& x, int& y) const;
     std::uint32_t Id() const;
+    bool IsFullscreen() const;
+    // Desktop full screen and back to the window it left.
+    void ToggleFullscreen();
+    void ShowPointer(PointerShape shape);
+    // Takes the frame as it is drawn when it is next presented; written on a worker thread.
+    void CaptureAtPresent(std::filesystem::path file) { captureRequest_ = std::move(file); }
     void Present();
     // Writes the current back buffer as PNG; false with a warning when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file) const;
+    // Stores size, position and full-screen state in the preferences.
+    void Remember() const;
 
 private:
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool placed = false;  // x and y are known
+    };
+    static Placement RestoredPlacement(const EngineOptions& options, const Preferences& stored);
+    static bool OnSomeDisplay(int x, int y);
+    void SetIcon();
+    FramePixels ReadFrame() const;
+    void NoteWindowedPlacement();
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    Preferences* memory_ = nullptr;  // null: the window is not remembered
+    Placement windowed_;             // the window's place when not full screen
+    SDL_Cursor* hand_ = nullptr;
+    PointerShape pointer_ = PointerShape::Arrow;
+    std::filesystem::path captureRequest_;
+    SdlPngWriter writer_;
 };
 
 }  // namespace qm

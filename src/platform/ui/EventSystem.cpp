@@ -119,6 +119,7 @@ void EventSystem::ProcessInput() {
                     Release(pointer, true);
                 }
                 Press(pointer);
+                EndTapsOfAGesture();
                 break;
             case PointerPhase::Move:
                 Move(pointer);
@@ -143,6 +144,71 @@ void EventSystem::ProcessInput() {
             }
         }
     }
+    ShowPointerShape();
+}
+
+// Two fingers down at once are a gesture (the hotspot hint), not taps: neither clicks.
+void EventSystem::EndTapsOfAGesture() {
+    const auto touchesDown = std::count_if(
+        pointers_.begin(), pointers_.end(),
+        [](const Pointer& p) { return p.data.pointerId != Input::MousePointerId && p.down; });
+    if (touchesDown < 2) {
+        return;
+    }
+    for (Pointer& pointer : pointers_) {
+        if (pointer.data.pointerId != Input::MousePointerId) {
+            pointer.eligibleForClick = false;
+        }
+    }
+}
+
+void EventSystem::ShowPointerShape() {
+    bool overTapTarget = false;
+    for (const Pointer& pointer : pointers_) {
+        if (pointer.data.pointerId == Input::MousePointerId && !pointer.entered.empty()) {
+            const Element* target = TapTargetAt(pointer.entered.front().Get());
+            overTapTarget = target != nullptr && !IsBackdrop(*target);
+        }
+    }
+    GetEngine().GetScreen().SetPointer(overTapTarget ? PointerShape::Hand : PointerShape::Arrow);
+}
+
+bool EventSystem::ActsOnTap(const Element& element) {
+    const auto& behaviours = element.Behaviours();
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const auto& owned) {
+        Behaviour* behaviour = owned.get();
+        if (!behaviour->IsActiveAndEnabled()) {
+            return false;
+        }
+        if (const auto* selectable = dynamic_cast<const Selectable*>(behaviour);
+            selectable != nullptr && !selectable->IsInteractable()) {
+            return false;
+        }
+        return dynamic_cast<PointerClickHandler*>(behaviour) != nullptr ||
+               dynamic_cast<DragHandler*>(behaviour) != nullptr;
+    });
+}
+
+bool EventSystem::IsBackdrop(const Element& element) {
+    // The page's own catch-all tap (clearing a selection) spans the play area, which may be
+    // letterboxed inside the canvas.
+    constexpr float BackdropShare = 0.7f;
+    const Element* root = &element;
+    while (root->ParentElement() != nullptr) {
+        root = root->ParentElement();
+    }
+    const Rect bounds = element.Transform().WorldBounds();
+    const Rect whole = root->Transform().WorldBounds();
+    return bounds.width * bounds.height >= BackdropShare * whole.width * whole.height;
+}
+
+const Element* EventSystem::TapTargetAt(const Element* hit) {
+    for (; hit != nullptr; hit = hit->ParentElement()) {
+        if (ActsOnTap(*hit)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(std::int64_t pointerId) {

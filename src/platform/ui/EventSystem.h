@@ -35,6 +35,12 @@ public:
     void SetSelected(Selectable* selectable);
 
     bool Raycast(Vector2 screenPoint, RaycastHit& hit);
+    // Whether a tap on the element does something: an enabled, interactable click or drag.
+    static bool ActsOnTap(const Element& element);
+    // A target nearly as large as its canvas: a background tap, no thing to point at.
+    static bool IsBackdrop(const Element& element);
+    // The element a tap on `hit` acts on, from it upwards as events bubble; null for none.
+    static const Element* TapTargetAt(const Element* hit);
 
     void ProcessInput() override;
 
@@ -60,6 +66,9 @@ private:
     void UpdateHover(Pointer& pointer, Element* hit);
     void BeginDragIfMoved(Pointer& pointer);
     void SelectFrom(Element* element);
+    void EndTapsOfAGesture();
+    // A hand over what a click acts on, the arrow elsewhere.
+    void ShowPointerShape();
 
     float dragThreshold_ = DefaultDragThreshold;
     Handle<Selectable> selected_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Handle.h"
+
+namespace qm {
+
+class Element;
+class Engine;
+
+// The desktop's own short notices, over everything the game draws: for now, that a screenshot
+// was taken. It shows from the frame after the one captured, so the picture stays clean.
+class ScreenNotice : public Behaviour {
+public:
+    static constexpr const char* ObjectName = "Screen Notice";
+    static constexpr const char* ScreenshotText = "截图已保存";
+    static constexpr double ShowSeconds = 2.0;
+    static constexpr int SortingOrder = 1000;
+
+    // A canvas of its own on the top layer that survives scene loads.
+    static ScreenNotice& AddTo(Engine& engine);
+
+    bool Showing() const;
+    void Update() override;
+
+private:
+    Element& Panel();
+
+    Handle<Element> panel_;
+    bool pending_ = false;
+    double remaining_ = 0.0;
+};
+
+}  // namespace qm

@@ -1,0 +1,142 @@
+// The desktop window driven by real SDL key events, as a player's keyboard sends them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/Texture.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/ScreenNotice.h"
+#include "support/TestSupport.h"
+
+namespace qm {
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+void PressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    // A player's window (remembered), opened at `width` x `height` unless `restore`.
+    std::unique_ptr<Engine> Open(int width, int height, bool restore) {
+        EngineOptions options;
+        options.headless = false;
+        options.dataDirectory = data_.Path();
+        options.windowWidth = width;
+        options.windowHeight = height;
+        options.rememberWindow = true;
+        options.restoreWindow = restore;
+        auto engine = std::make_unique<Engine>(options);
+        std::string failure;
+        EXPECT_TRUE(engine->Start(failure)) << failure;
+        engine->Step(Frame);
+        return engine;
+    }
+
+    float Stored(const char* key) {
+        Preferences preferences(data_.Path() / "preferences.json");
+        preferences.Load();
+        return preferences.GetFloat(key, -1.0f);
+    }
+
+    static std::pair<int, int> Size(Engine& engine) {
+        return {engine.GetScreen().Width(), engine.GetScreen().Height()};
+    }
+
+    test::TemporaryDirectory data_;
+};
+
+TEST_F(DesktopWindowTest, FullScreenTogglesAndTheWindowComesBackAsItWasLeft) {
+    auto engine = Open(800, 500, true);
+    EXPECT_EQ(Size(*engine), std::make_pair(800, 500));
+    PressKey(SDLK_F11);
+    engine->Step(Frame);
+    engine->Step(Frame);
+    EXPECT_NE(Size(*engine), std::make_pair(800, 500)) << "the viewport follows full screen";
+    engine.reset();
+    EXPECT_EQ(Stored(SdlWindow::FullscreenKey), 1.0f);
+    EXPECT_EQ(Stored(SdlWindow::WidthKey), 800.0f) << "the window's own size, not the screen's";
+    EXPECT_EQ(Stored(SdlWindow::HeightKey), 500.0f);
+
+    engine = Open(1280, 720, true);
+    PressKey(SDLK_RETURN, KMOD_LALT);
+    engine->Step(Frame);
+    engine->Step(Frame);
+    EXPECT_EQ(Size(*engine), std::make_pair(800, 500)) << "Alt+Enter leaves full screen";
+    engine.reset();
+    EXPECT_EQ(Stored(SdlWindow::FullscreenKey), 0.0f);
+
+    engine = Open(1280, 720, true);
+    EXPECT_EQ(Size(*engine), std::make_pair(800, 500)) << "restored at the next start";
+    engine.reset();
+
+    engine = Open(640, 360, false);
+    EXPECT_EQ(Size(*engine), std::make_pair(640, 360)) << "a chosen size overrides the memory";
+}
+
+TEST_F(DesktopWindowTest, AStoredPlaceOffEveryDisplayOpensCentred) {
+    {
+        Preferences preferences(data_.Path() / "preferences.json");
+        preferences.SetFloat(SdlWindow::XKey, -50000.0f);
+        preferences.SetFloat(SdlWindow::YKey, -50000.0f);
+        preferences.SetFloat(SdlWindow::WidthKey, 700.0f);
+        preferences.SetFloat(SdlWindow::HeightKey, 400.0f);
+        preferences.Flush();
+    }
+    auto engine = Open(1280, 720, true);
+    EXPECT_EQ(Size(*engine), std::make_pair(700, 400));
+    engine.reset();
+    EXPECT_GT(Stored(SdlWindow::XKey), -50000.0f);
+}
+
+TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwoSeconds) {
+    auto engine = Open(640, 360, false);
+    UIRenderer::AddTo(*engine);
+    const ScreenNotice& notice = ScreenNotice::AddTo(*engine);
+    PressKey(SDLK_F12);
+    engine->Step(Frame);
+    EXPECT_FALSE(notice.Showing()) << "the captured frame has no notice in it";
+    engine->Step(Frame);
+    EXPECT_TRUE(notice.Showing());
+    const std::filesystem::path artifacts =
+        std::filesystem::path(QUILLMERE_BINARY).parent_path().parent_path() / "test-artifacts";
+    std::filesystem::create_directories(artifacts);
+    engine->RequestScreenshot(artifacts / "screenshot-notice.png");
+    engine->Step(Frame);
+    for (int frame = 0; frame < 125; ++frame) {
+        engine->Step(Frame);
+    }
+    EXPECT_FALSE(notice.Showing());
+    engine.reset();  // the writer finishes its pictures first
+
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path() / "Screenshots")) {
+        shots.push_back(entry.path());
+    }
+    ASSERT_EQ(shots.size(), 1U);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    const std::shared_ptr<Texture> picture = Resources::DecodeImage(shots[0], "shot");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 640);
+    EXPECT_EQ(picture->Height(), 360);
+}
+
+}  // namespace
+}  // namespace qm
