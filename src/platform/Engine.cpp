@@ -157,15 +157,21 @@ void Engine::Step(double unscaledDelta) {
     currentEngine = this;
     stats_.BeginFrame();
     clock_.BeginFrame(unscaledDelta);
-    for (std::size_t index = 0; index < systems_.size(); ++index) {
-        systems_[index]->BeginFrame(unscaledDelta);
+    {
+        const FrameStats::Scope scope("systems");
+        for (std::size_t index = 0; index < systems_.size(); ++index) {
+            systems_[index]->BeginFrame(unscaledDelta);
+        }
     }
-    if (session_) {
-        SdlEventPump::Poll(*this, window_.get());
-    }
-    input_.BeginFrame();
-    for (std::size_t index = 0; index < systems_.size(); ++index) {
-        systems_[index]->ProcessInput();
+    {
+        const FrameStats::Scope scope("input");
+        if (session_) {
+            SdlEventPump::Poll(*this, window_.get());
+        }
+        input_.BeginFrame();
+        for (std::size_t index = 0; index < systems_.size(); ++index) {
+            systems_[index]->ProcessInput();
+        }
     }
     {
         const FrameStats::Scope scope("update");
@@ -174,8 +180,11 @@ void Engine::Step(double unscaledDelta) {
         LateUpdateBehaviours();
     }
     Render();
-    sequences_.ResumeEndOfFrameWaits();
-    FreeDestroyed();
+    {
+        const FrameStats::Scope scope("end of frame");
+        sequences_.ResumeEndOfFrameWaits();
+        FreeDestroyed();
+    }
     {
         const FrameStats::Scope scope("scene load");
         scenes_.ApplyPendingLoad();

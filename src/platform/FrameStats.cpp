@@ -28,7 +28,8 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
 // Seconds since exec, from the start time the kernel keeps in clock ticks since boot.
 double SecondsSinceProcessStart() {
     std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::string stat;
+    std::getline(statFile, stat);
     const std::size_t afterName = stat.rfind(')');
     timespec boot{};
     if (afterName != std::string::npos && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
