@@ -123,7 +123,6 @@ public:
     void ForceRedraw() { redrawForced_ = true; }
     bool RedrawForced() const { return redrawForced_ || !screenshotRequest_.empty(); }
     void MarkPictureChanged() { pictureChanged_ = true; }
-    bool LastFramePresented() const { return lastFramePresented_; }
 
     FrameStats& Stats() { return stats_; }
 

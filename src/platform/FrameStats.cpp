@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -141,6 +142,15 @@ double FrameStats::Percentile(double fraction) const {
     return 0.0;
 }
 
+std::uint64_t FrameStats::FramesLongerThan(double milliseconds) const {
+    const auto first = static_cast<std::size_t>(milliseconds * 10.0);
+    std::uint64_t count = 0;
+    for (std::size_t bucket = std::min(first, Buckets); bucket < Buckets; ++bucket) {
+        count += histogram_[bucket];
+    }
+    return count;
+}
+
 std::string FrameStats::ToJson() const {
     nlohmann::json longest = nlohmann::json::array();
     for (const Frame& frame : longest_) {
@@ -155,7 +165,10 @@ std::string FrameStats::ToJson() const {
         {"frames_stepped", stepped_},
         {"frames_presented", presented_},
         {"frame_milliseconds",
-         {{"p50", Percentile(0.5)}, {"p99", Percentile(0.99)}, {"max", longestMilliseconds_}}},
+         {{"p50", Percentile(0.5)},
+          {"p99", Percentile(0.99)},
+          {"max", longestMilliseconds_},
+          {"over_33", FramesLongerThan(33.0)}}},
         {"longest_frames", longest},
         {"first_frame_seconds",
          firstFrameSeconds_ < 0.0 ? nlohmann::json() : nlohmann::json(firstFrameSeconds_)},

@@ -70,6 +70,8 @@ private:
     // counting a frame never allocates.
     static constexpr std::size_t Buckets = 10000;
     double Percentile(double fraction) const;
+    // Counted from the bucket of this time on, so to a tenth of a millisecond.
+    std::uint64_t FramesLongerThan(double milliseconds) const;
 
     std::vector<std::uint32_t> histogram_ = std::vector<std::uint32_t>(Buckets);
     double longestMilliseconds_ = 0.0;

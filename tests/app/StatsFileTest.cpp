@@ -36,6 +36,7 @@ TEST(StatsFileTest, AShortRunWritesItsFigures) {
         EXPECT_GT(times.at("max").get<double>(), 0.0);
         EXPECT_LE(times.at("p50").get<double>(), times.at("p99").get<double>());
         EXPECT_LE(times.at("p99").get<double>(), times.at("max").get<double>());
+        EXPECT_LE(times.at("over_33").get<int>(), 30);
         const auto& longest = stats.at("longest_frames");
         ASSERT_EQ(longest.size(), 10U);
         EXPECT_EQ(longest.front().at("milliseconds"), times.at("max"));
