@@ -91,6 +91,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
         } else if (argument == "--dump-ui") {
             result.dumpUi = true;
+        } else if (argument == "--paced") {
+            result.engine.paced = true;
+        } else if (argument == "--stats") {
+            if (const auto text = value()) {
+                result.statsPath = *text;
+            }
         } else if (argument == "--window") {
             windowChosen = true;
             if (const auto text = value();
@@ -131,7 +137,12 @@ std::string CommandLine::HelpText() {
            "  --screenshot FILE    with --frames, write the last frame as PNG\n"
            "  --play-script FILE   play a script (taps, drags, waits, checks) with a fixed\n"
            "                       1/60 s step; exit 0 when every line held, else 1\n"
+           "  --paced              with --play-script in a window, step no faster than\n"
+           "                       60 frames a second, as a player would\n"
            "  --dump-ui            print the element tree when the run ends\n"
+           "  --stats FILE         at exit, write the run's figures as JSON: frames stepped\n"
+           "                       and presented, frame times, the longest frames, time to\n"
+           "                       the first frame, peak memory and texture bytes\n"
            "\n"
            "Every other argument reaches the game, such as -aStageVerify and -bStageVerify\n"
            "(no saves or preferences are read or written for that stage).\n";

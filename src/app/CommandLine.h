@@ -15,6 +15,7 @@ struct CommandLine {
     bool showVersion = false;
     std::filesystem::path playScript;  // run this script instead of the free frame loop
     bool dumpUi = false;               // print the element tree when the run ends
+    std::filesystem::path statsPath;   // write the run's figures here as JSON at exit
     std::string error;                 // set when an option is malformed
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -119,6 +119,7 @@ std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
 
 void PlayScriptRunner::Frames(long long count) {
     for (long long frame = 0; frame < count && !engine_.QuitRequested(); ++frame) {
+        engine_.PaceFrame();
         engine_.Step(FrameSeconds);
     }
 }

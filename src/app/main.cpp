@@ -30,6 +30,9 @@ int RunGame(qm::Engine& engine, const qm::CommandLine& commandLine,
     if (commandLine.dumpUi) {
         qm::UiProbe(engine).Dump(std::cout);
     }
+    if (!commandLine.statsPath.empty() && !engine.Stats().Write(commandLine.statsPath)) {
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    }
     return exitCode;
 }
 

@@ -108,6 +108,7 @@ int Engine::Run() {
             delta = *options_.fixedStep;
             if (!Headless()) {
                 WaitForFrameLimit();
+                lastFrameTime_ = std::chrono::steady_clock::now();
             }
         } else {
             WaitForFrameLimit();
@@ -125,40 +126,69 @@ int Engine::Run() {
     return 0;
 }
 
-void Engine::WaitForFrameLimit() {
-    if (window_ && window_->HasVsync()) {
-        return;
-    }
-    const int rate = std::max(1, screen_.TargetFrameRate());
-    const auto target =
-        lastFrameTime_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(1.0 / rate));
-    std::this_thread::sleep_until(target);
-    if (options_.fixedStep) {
+void Engine::PaceFrame() {
+    if (options_.paced && !Headless()) {
+        WaitForFrameLimit();
         lastFrameTime_ = std::chrono::steady_clock::now();
     }
 }
 
+// Vsync paces the frames that were presented; one that was not waits here instead of
+// spinning, woken early by input so that a tap is answered at once.
+void Engine::WaitForFrameLimit() {
+    if (window_ && window_->HasVsync() && lastFramePresented_) {
+        return;
+    }
+    const int rate = std::max(1, screen_.TargetFrameRate());
+    WaitUntil(lastFrameTime_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(1.0 / rate)));
+}
+
+void Engine::WaitUntil(std::chrono::steady_clock::time_point due) {
+    if (!window_ || options_.fixedStep) {
+        std::this_thread::sleep_until(due);
+        return;
+    }
+    SdlEventPump::WaitForEvent(due);
+}
+
 void Engine::Step(double unscaledDelta) {
     currentEngine = this;
+    stats_.BeginFrame();
     clock_.BeginFrame(unscaledDelta);
-    for (std::size_t index = 0; index < systems_.size(); ++index) {
-        systems_[index]->BeginFrame(unscaledDelta);
+    {
+        const FrameStats::Scope scope("systems");
+        for (std::size_t index = 0; index < systems_.size(); ++index) {
+            systems_[index]->BeginFrame(unscaledDelta);
+        }
     }
-    if (session_) {
-        SdlEventPump::Poll(*this, window_.get());
+    {
+        const FrameStats::Scope scope("input");
+        if (session_) {
+            SdlEventPump::Poll(*this, window_.get());
+        }
+        input_.BeginFrame();
+        for (std::size_t index = 0; index < systems_.size(); ++index) {
+            systems_[index]->ProcessInput();
+        }
     }
-    input_.BeginFrame();
-    for (std::size_t index = 0; index < systems_.size(); ++index) {
-        systems_[index]->ProcessInput();
+    {
+        const FrameStats::Scope scope("update");
+        UpdateBehaviours();
+        sequences_.ResumeFrameWaits();
+        LateUpdateBehaviours();
     }
-    UpdateBehaviours();
-    sequences_.ResumeFrameWaits();
-    LateUpdateBehaviours();
     Render();
-    sequences_.ResumeEndOfFrameWaits();
-    FreeDestroyed();
-    scenes_.ApplyPendingLoad();
+    {
+        const FrameStats::Scope scope("end of frame");
+        sequences_.ResumeEndOfFrameWaits();
+        FreeDestroyed();
+    }
+    {
+        const FrameStats::Scope scope("scene load");
+        scenes_.ApplyPendingLoad();
+    }
+    stats_.EndFrame();
 }
 
 void Engine::RefreshScreenSize() {
@@ -203,20 +233,35 @@ void Engine::Render() {
         for (EngineSystem* system : systems_) {
             system->Render();
         }
+        stats_.FrameShown();
         return;
     }
     RefreshScreenSize();
+    lastFramePresented_ = false;
     if (drawOnlyScreenshots_ && screenshotRequest_.empty()) {
         return;
     }
+    pictureChanged_ = false;
     for (EngineSystem* system : systems_) {
         system->Render();
     }
+    if (pictureChanged_ || RedrawForced()) {
+        Present();
+    }
+}
+
+void Engine::Present() {
     if (!screenshotRequest_.empty()) {
         window_->SaveScreenshot(screenshotRequest_);
         screenshotRequest_.clear();
     }
-    window_->Present();
+    {
+        const FrameStats::Scope scope("present");
+        window_->Present();
+    }
+    redrawForced_ = false;
+    lastFramePresented_ = true;
+    stats_.FramePresented();
 }
 
 void Engine::RequestScreenshot(std::filesystem::path file) {

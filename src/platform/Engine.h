@@ -11,6 +11,7 @@
 #include "platform/EngineOptions.h"
 #include "platform/EngineSystem.h"
 #include "platform/FrameClock.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -45,6 +46,8 @@ public:
     int Run();
     // Exactly one frame with this unscaled delta.
     void Step(double unscaledDelta);
+    // With the paced option in a window, waits until the next frame is due; else returns at once.
+    void PaceFrame();
 
     bool Headless() const { return window_ == nullptr; }
     const EngineOptions& Options() const { return options_; }
@@ -114,6 +117,15 @@ public:
     // that look at a few frames of a long run.
     void DrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
 
+    // A frame whose picture equals the one on screen is neither drawn nor presented. The
+    // renderer says when its picture changed; an uncovered or resized window, a screenshot and
+    // the first frame are drawn whatever the renderer finds.
+    void ForceRedraw() { redrawForced_ = true; }
+    bool RedrawForced() const { return redrawForced_ || !screenshotRequest_.empty(); }
+    void MarkPictureChanged() { pictureChanged_ = true; }
+
+    FrameStats& Stats() { return stats_; }
+
 private:
     friend class Behaviour;
     friend class GameObject;
@@ -133,9 +145,12 @@ private:
     void FreeDestroyed();
     void ResolveDirectories();
     void WaitForFrameLimit();
+    void WaitUntil(std::chrono::steady_clock::time_point due);
+    void Present();
 
     EngineOptions options_;
     FrameClock clock_;
+    FrameStats stats_;
     Input input_;
     Screen screen_;
     Resources resources_;
@@ -156,6 +171,9 @@ private:
     std::function<bool(const std::string&)> urlOpener_;
     std::filesystem::path screenshotRequest_;
     bool drawOnlyScreenshots_ = false;
+    bool redrawForced_ = true;
+    bool pictureChanged_ = false;
+    bool lastFramePresented_ = false;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
     std::chrono::steady_clock::time_point lastFrameTime_;

@@ -12,6 +12,8 @@ struct EngineOptions {
     // Each frame advances time by exactly this much instead of reading the clock.
     std::optional<double> fixedStep;
     std::optional<long long> frameLimit;
+    // A play script in a window steps no faster than the target frame rate, as a player would.
+    bool paced = false;
     std::filesystem::path dataDirectory;       // empty: QUILLMERE_DATA_DIR, else SDL's pref path
     std::filesystem::path assetsDirectory;     // empty: found beside the executable
     std::filesystem::path generatedDirectory;  // empty: found beside the executable

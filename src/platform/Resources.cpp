@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/FrameStats.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 
@@ -143,6 +144,7 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
 
 std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name) {
+    const FrameStats::Scope scope("decode");
     std::string failure;
     const std::optional<std::string> bytes = ReadFile(file, failure);
     if (!bytes) {

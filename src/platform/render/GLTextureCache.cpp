@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/FrameStats.h"
 #include "platform/Texture.h"
 
 namespace qm {
@@ -20,7 +21,7 @@ GLuint NewTexture() {
 
 }  // namespace
 
-GLTextureCache::GLTextureCache() {
+GLTextureCache::GLTextureCache(FrameStats& stats) : stats_(stats) {
     white_ = NewTexture();
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
@@ -29,11 +30,12 @@ GLTextureCache::GLTextureCache() {
 
 GLTextureCache::~GLTextureCache() {
     Texture::SetGpuReleaser(nullptr);
-    for (const auto& [name, texture] : uploaded_) {
+    for (const auto& [name, uploaded] : uploaded_) {
         const GLuint glName = name;
         glDeleteTextures(1, &glName);
-        texture->SetGpuName(0);
-        texture->MutablePixels();  // marks it for upload into the next context
+        stats_.TextureBytesChanged(-uploaded.bytes);
+        uploaded.texture->SetGpuName(0);
+        uploaded.texture->MutablePixels();  // marks it for upload into the next context
     }
     glDeleteTextures(1, &white_);
 }
@@ -50,10 +52,14 @@ unsigned int GLTextureCache::Bind(Texture* texture, bool singleChannel) {
 
 // Rows go up from the top as they are stored; the vertex shader turns v upside down to match.
 void GLTextureCache::Upload(Texture& texture, bool singleChannel) {
+    const FrameStats::Scope scope("upload");
     const bool allocate = texture.GpuName() == 0;
     if (allocate) {
         texture.SetGpuName(NewTexture());
-        uploaded_[texture.GpuName()] = &texture;
+        const std::int64_t bytes =
+            std::int64_t{texture.Width()} * texture.Height() * (singleChannel ? 1 : 4);
+        uploaded_[texture.GpuName()] = {&texture, bytes};
+        stats_.TextureBytesChanged(bytes);
     }
     glBindTexture(GL_TEXTURE_2D, texture.GpuName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -80,7 +86,10 @@ void GLTextureCache::Upload(Texture& texture, bool singleChannel) {
 void GLTextureCache::Forget(std::uint32_t name) {
     const GLuint glName = name;
     glDeleteTextures(1, &glName);
-    uploaded_.erase(name);
+    if (const auto found = uploaded_.find(name); found != uploaded_.end()) {
+        stats_.TextureBytesChanged(-found->second.bytes);
+        uploaded_.erase(found);
+    }
 }
 
 }  // namespace qm

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
+#include "platform/Texture.h"
 #include "platform/render/UIShaders.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Shader.h"
@@ -30,9 +33,61 @@ void Reserve(GLenum target, std::size_t bytes, std::size_t& capacity) {
     }
 }
 
+template <typename Value>
+void Mix(std::size_t& hash, const Value& value) {
+    hash ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+template <typename Item>
+void MixBytes(std::size_t& hash, const std::vector<Item>& items) {
+    Mix(hash,
+        std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(Item)));
+}
+
+// Everything that decides the picture: geometry, clear colour, each batch's state and the
+// values its material gives the shader.
+std::size_t Fingerprint(const DrawList& list) {
+    std::size_t hash = 0;
+    MixBytes(hash, list.vertices);
+    MixBytes(hash, list.indices);
+    for (const float channel :
+         {list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a}) {
+        Mix(hash, channel);
+    }
+    Mix(hash, list.screenWidth);
+    Mix(hash, list.screenHeight);
+    for (const DrawBatch& batch : list.batches) {
+        Mix(hash, static_cast<int>(batch.kind));
+        Mix(hash, static_cast<int>(batch.shader));
+        Mix(hash, static_cast<const void*>(batch.texture));
+        Mix(hash, static_cast<const void*>(batch.material));
+        Mix(hash, batch.sdfSpread);
+        for (const int edge : {batch.scissor.x, batch.scissor.y, batch.scissor.width,
+                               batch.scissor.height, batch.stencilDepth}) {
+            Mix(hash, edge);
+        }
+        Mix(hash, batch.firstIndex);
+        Mix(hash, batch.indexCount);
+        if (batch.material != nullptr) {
+            for (const Material::FloatProperty& property : batch.material->Floats()) {
+                Mix(hash, property.value);
+            }
+        }
+    }
+    return hash;
+}
+
+// A texture whose pixels changed since its upload (a film frame, new letters) changes the
+// picture though the list may not.
+bool AnyTextureChanged(const DrawList& list) {
+    return std::any_of(list.batches.begin(), list.batches.end(), [](const DrawBatch& batch) {
+        return batch.texture != nullptr && batch.texture->PixelsChanged();
+    });
+}
+
 }  // namespace
 
-UIRenderer::UIRenderer(Engine& engine) : engine_(engine) {
+UIRenderer::UIRenderer(Engine& engine) : engine_(engine), textures_(engine.Stats()) {
     BuildOrComplain(plain_, UIShaders::Plain(), "plain");
     BuildOrComplain(sdf_, UIShaders::Sdf(), "letters");
     glGenVertexArrays(1, &vertexArray_);
@@ -67,7 +122,17 @@ void UIRenderer::AddTo(Engine& engine) {
 }
 
 void UIRenderer::Render() {
-    builder_.Build(engine_, list_);
+    {
+        const FrameStats::Scope scope("draw list");
+        builder_.Build(engine_, list_);
+    }
+    const std::size_t fingerprint = Fingerprint(list_);
+    if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
+        return;
+    }
+    presented_ = fingerprint;
+    engine_.MarkPictureChanged();
+    const FrameStats::Scope scope("draw");
     glViewport(0, 0, list_.screenWidth, list_.screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

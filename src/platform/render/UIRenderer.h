@@ -15,8 +15,9 @@ class Engine;
 class Shader;
 
 // Draws every enabled canvas with GL ES 3.0 in the engine's draw phase, before the screenshot
-// and the swap: clears the whole window with the camera's clear colour (the bands around the
-// play area), then the batches of the frame's draw list. Needs the window's context current.
+// and the swap, unless the frame's list fingerprints the same as the one on screen: clears the
+// whole window with the camera's clear colour (the bands around the play area), then the batches of
+// the frame's draw list. Needs the window's context current.
 class UIRenderer : public EngineSystem {
 public:
     explicit UIRenderer(Engine& engine);
@@ -55,6 +56,7 @@ private:
     unsigned int indexBuffer_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t indexCapacity_ = 0;
+    std::size_t presented_ = 0;  // the fingerprint of the list on screen
 };
 
 }  // namespace qm

@@ -73,6 +73,10 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
         // The key's release goes to another window.
         engine.GetInput().InjectKeyUp(Key::Space);
     }
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+        event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        engine.ForceRedraw();
+    }
 }
 
 // The window's mouse, in screen pixels from the bottom-left; touches come as fingers instead.
@@ -110,6 +114,14 @@ void HandleFingerEvent(Engine& engine, const SDL_TouchFingerEvent& finger, Uint3
 }
 
 }  // namespace
+
+void SdlEventPump::WaitForEvent(std::chrono::steady_clock::time_point due) {
+    const auto remaining = due - std::chrono::steady_clock::now();
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
+    if (milliseconds > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    }
+}
 
 void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {
     SDL_Event event;

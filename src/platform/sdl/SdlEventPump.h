@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace qm {
 
 class Engine;
@@ -12,6 +14,8 @@ class SdlEventPump {
 public:
     // `window` is null for a headless engine, which then takes no mouse input.
     static void Poll(Engine& engine, SdlWindow* window);
+    // Sleeps until an event arrives or the time is due, leaving the event for Poll.
+    static void WaitForEvent(std::chrono::steady_clock::time_point due);
 };
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/FrameStats.h"
+
 namespace qm {
 namespace {
 
@@ -40,6 +42,7 @@ void GlyphAtlas::MarkPending(std::uint64_t key) {
 }
 
 void GlyphAtlas::Add(std::span<const RasterizedGlyph> glyphs) {
+    const FrameStats::Scope scope("glyphs");
     sizes_.clear();
     for (const RasterizedGlyph& glyph : glyphs) {
         sizes_.push_back({glyph.sdf.width, glyph.sdf.height});

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
 #include "platform/text/Utf8.h"
 
@@ -29,6 +30,7 @@ Vertical VerticalOf(TextAlignment alignment) {
 }  // namespace
 
 void TextLayout::Layout(FontAsset& font, const TextLayoutSettings& settings, TextGeometry& output) {
+    const FrameStats::Scope scope("layout");
     font.AcceptFinishedGlyphs();
     if (!(settings.fontSize > 0.0f && std::isfinite(settings.fontSize))) {
         Log::Warning("A text asked for font size " + std::to_string(settings.fontSize) +
