@@ -19,7 +19,7 @@ float StoredVolume(const Preferences& preferences, const char* key) {
 }  // namespace
 
 StageMenu::~StageMenu() {
-    WriteVolumes();
+    WritePreferences();
 }
 
 void StageMenu::Attach(Engine& engine, bool persistenceEnabled, Hooks hooks) {
@@ -33,7 +33,8 @@ void StageMenu::Attach(Engine& engine, bool persistenceEnabled, Hooks hooks) {
 
 void StageMenu::ToggleHotspotHint() {
     hotspotHint_ = !hotspotHint_;
-    WritePreference(HotspotHintKey, hotspotHint_ ? 1.0f : 0.0f);
+    StorePreference(HotspotHintKey, hotspotHint_ ? 1.0f : 0.0f);
+    WritePreferences();
     hooks_.redraw();
 }
 
@@ -44,7 +45,7 @@ void StageMenu::ShowPanel(MenuPanel panel) {
 
 void StageMenu::SetPanel(MenuPanel panel) {
     if (panel_ == MenuPanel::Settings && panel != MenuPanel::Settings) {
-        WriteVolumes();
+        WritePreferences();
     }
     panel_ = panel;
 }
@@ -97,7 +98,7 @@ void StageMenu::SaveAndExit() {
 }
 
 void StageMenu::QuitApplication() {
-    WriteVolumes();
+    WritePreferences();
     engine_->Quit();
 }
 
@@ -127,8 +128,8 @@ void StageMenu::StorePreference(const char* key, float value) {
     engine_->Prefs().SetFloat(key, value);
 }
 
-// Preferences write only what changed, so this costs nothing when no volume moved.
-void StageMenu::WriteVolumes() {
+// Preferences write only what changed, so this costs nothing when nothing moved.
+void StageMenu::WritePreferences() {
     if (engine_ != nullptr && persistenceEnabled_) {
         engine_->Prefs().Flush();
     }

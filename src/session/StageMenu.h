@@ -72,7 +72,7 @@ public:
     // settings close, the app goes to the background or quits, or the stage ends.
     void SetVolume(float value);
     void SetEffectsVolume(float value);
-    void WriteVolumes();
+    void WritePreferences();
     // Both volumes into the audio engine, as a stage does before its first frame.
     void PushVolumes() const;
 

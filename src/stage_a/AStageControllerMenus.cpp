@@ -397,7 +397,7 @@ void AStageController::ResumeFirstStage() {
 // Android may end the process while it is in the background, so the game is kept on disk.
 void AStageController::OnApplicationPause(bool paused) {
     if (paused) {
-        menu_.WriteVolumes();
+        menu_.WritePreferences();
     }
     if (paused && PersistenceEnabled() && hasMemoryGame_) {
         const bool held = StageHandOff::HoldsGame();

@@ -115,7 +115,7 @@ ResumeRecordStore BStageController::ResumeStore() const {
 // Android may end the process while it is in the background, so the game is kept on disk.
 void BStageController::OnApplicationPause(bool paused) {
     if (paused) {
-        menu_.WriteVolumes();
+        menu_.WritePreferences();
     }
     if (paused && PersistenceEnabled()) {
         ResumeStore().Write({ResumeRecord::CurrentVersion, MakeSlot(), savedProgressState_});
