@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "content/AStageDefinition.h"
-#include "content/InvalidDataError.h"
 #include "persistence/AStageManualSaveList.h"
 #include "persistence/DataDirectoryLock.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -24,20 +24,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Deeper documents are refused before they can exhaust the stack of a reader or writer.
-constexpr int MaxNesting = 64;
-
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     return std::filesystem::path(file.string() + suffix);
-}
-
-Json Parse(const std::string& text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxNesting) {
-            throw InvalidDataError("Nested deeper than " + std::to_string(MaxNesting) + " levels.");
-        }
-        return true;
-    });
 }
 
 // What one of the two files holds.
@@ -50,18 +38,20 @@ struct Contents {
     bool Shown() const { return list && (!list->saves.empty() || list->unusable.empty()); }
 };
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::is_regular_file(status)) {
-        throw std::runtime_error(file.string() + " is not a regular file" +
-                                 (error ? ": " + error.message() : ""));
-    }
-    std::optional<std::string> text = Resources::ReadFile(file);
+// The file's document; throws with the reason when it is not a regular file, cannot be read,
+// is too large or too deep, or is not JSON.
+Json ReadDocument(const std::filesystem::path& file) {
+    std::string failure;
+    const std::optional<std::string> text =
+        Resources::ReadFile(file, failure, JsonText::SaveFileLimit);
     if (!text) {
-        throw std::runtime_error("Cannot read " + file.string());
+        throw std::runtime_error("Cannot read " + file.string() + ": " + failure);
     }
-    return std::move(*text);
+    std::optional<Json> document = JsonText::Parse(*text, JsonText::SaveFileLimit, failure);
+    if (!document) {
+        throw std::runtime_error(file.string() + ": " + failure);
+    }
+    return std::move(*document);
 }
 
 Contents ReadContents(const std::filesystem::path& file, const AStageDefinition& definition) {
@@ -73,7 +63,7 @@ Contents ReadContents(const std::filesystem::path& file, const AStageDefinition&
         return contents;
     }
     try {
-        contents.list = AStageManualSaveList::Read(Parse(ReadText(file)), definition);
+        contents.list = AStageManualSaveList::Read(ReadDocument(file), definition);
     } catch (const std::exception& failure) {
         Log::Warning(std::string("Could not read manual saves: ") + failure.what());
     }
