@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <array>
 #include <cstring>
@@ -11,6 +12,8 @@
 
 namespace qm {
 namespace {
+
+constexpr int LargeAllocation = 256 * 1024;
 
 std::uint32_t BigEndian(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24U) | (std::uint32_t{bytes[1]} << 16U) |
@@ -36,6 +39,9 @@ std::vector<std::uint8_t> RowsOf(SDL_Surface& rgba) {
 PictureDecoder::PictureDecoder(int threads) {
     // The loaders are set up here, once, rather than racing on the first decodes.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Picture buffers are megabytes each and come and go: a fixed threshold keeps them mapped
+    // on their own and given back when freed, instead of the heap growing to the largest mix.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
     for (int index = 0; index < threads; ++index) {
         threads_.emplace_back([this](const std::stop_token& stop) { Run(stop); });
     }
