@@ -168,6 +168,7 @@ void Engine::Step(double unscaledDelta) {
             SdlEventPump::Poll(*this, window_.get());
         }
         input_.BeginFrame();
+        resources_.AcceptFinishedPictures();
         for (std::size_t index = 0; index < systems_.size(); ++index) {
             systems_[index]->ProcessInput();
         }

@@ -1,7 +1,5 @@
 #include "platform/Resources.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Engine.h"
 #include "platform/FrameStats.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
@@ -81,6 +80,9 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t limit, std::string& fai
     }
 }
 
+constexpr int DecodeThreads = 2;
+constexpr std::chrono::seconds DecodeWaitLimit{30};
+
 }  // namespace
 
 // Paths come from content files; one that climbs out of its root is never followed.
@@ -145,62 +147,141 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
 std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name) {
     const FrameStats::Scope scope("decode");
-    std::string failure;
-    const std::optional<std::string> bytes = ReadFile(file, failure);
-    if (!bytes) {
-        Log::Warning("Could not read picture " + file.string() + ": " + failure);
+    DecodedImage decoded = PictureDecoder::Decode(file);
+    if (!decoded.failure.empty()) {
+        Log::Warning(decoded.failure);
         return nullptr;
     }
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (loaded == nullptr) {
-        Log::Warning("Could not decode picture " + file.string() + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        Log::Warning("Could not convert picture " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4U;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(row),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), name);
-    SDL_FreeSurface(rgba);
-    return texture;
+    return std::make_shared<Texture>(decoded.width, decoded.height, std::move(decoded.rgba), name);
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+    std::shared_ptr<Texture> texture;
     if (const auto cached = textures_.find(path); cached != textures_.end()) {
-        return cached->second;
-    }
-    const std::optional<std::filesystem::path> file = Resolve(path, ResourceKind::Texture);
-    if (!file) {
+        cached->second.lastUse = ++useClock_;
+        texture = cached->second.texture;
+    } else if (undecodable_.contains(path)) {
         return nullptr;
-    }
-    return DecodeOnce(*file, path);
-}
-
-std::shared_ptr<Texture> Resources::DecodeOnce(const std::filesystem::path& file,
-                                               const std::string& path) {
-    if (undecodable_.contains(path)) {
-        return nullptr;
-    }
-    std::shared_ptr<Texture> texture = DecodeImage(file, path);
-    if (texture) {
-        textures_[path] = texture;
+    } else if (const std::optional<std::filesystem::path> file =
+                   Resolve(path, ResourceKind::Texture)) {
+        texture = StartDecode(*file, path);
     } else {
-        undecodable_.insert(path);
+        return nullptr;
+    }
+    if (!texture->IsReady() && !DecodesInBackground()) {
+        AwaitPicture(path);
+        return textures_.contains(path) ? texture : nullptr;
     }
     return texture;
+}
+
+void Resources::Prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (textures_.contains(path) || undecodable_.contains(path)) {
+            continue;
+        }
+        if (const std::optional<std::filesystem::path> file =
+                Resolve(path, ResourceKind::Texture)) {
+            StartDecode(*file, path);
+        }
+    }
+}
+
+bool Resources::DecodesInBackground() const {
+    const Engine* engine = Engine::Current();
+    return forceBackground_ ||
+           (engine != nullptr && !engine->Headless() && !Engine::CurrentHasFixedStep());
+}
+
+PictureDecoder& Resources::Decoder() {
+    if (!decoder_) {
+        decoder_ = std::make_unique<PictureDecoder>(DecodeThreads);
+    }
+    return *decoder_;
+}
+
+std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& file,
+                                                const std::string& path) {
+    const auto [width, height] = PictureDecoder::PngSize(file);
+    std::shared_ptr<Texture> texture = Texture::Pending(width, height, path);
+    texture->SetReleasesPixels(true);
+    textures_[path] = {texture, ++useClock_};
+    Decoder().Request(path, file);
+    return texture;
+}
+
+void Resources::AwaitPicture(const std::string& path) {
+    if (!Decoder().Await(path, DecodeWaitLimit)) {
+        Log::Error("Picture " + path + " did not decode within " +
+                   std::to_string(DecodeWaitLimit.count()) + " s");
+        return;
+    }
+    AcceptFinishedPictures();
+}
+
+int Resources::AcceptFinishedPictures() {
+    if (!decoder_) {
+        return 0;
+    }
+    decoder_->TakeFinished(finished_);
+    for (DecodedImage& decoded : finished_) {
+        Accept(decoded);
+    }
+    const auto count = static_cast<int>(finished_.size());
+    finished_.clear();
+    if (count > 0) {
+        KeepWithinBudget();
+    }
+    return count;
+}
+
+void Resources::Accept(DecodedImage& decoded) {
+    const auto cached = textures_.find(decoded.path);
+    if (cached == textures_.end() || cached->second.texture->IsReady()) {
+        return;  // unloaded while it decoded
+    }
+    if (!decoded.failure.empty()) {
+        Log::Warning(decoded.failure);
+        undecodable_.insert(decoded.path);
+        textures_.erase(cached);
+        return;
+    }
+    cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.rgba));
+}
+
+std::size_t Resources::CachedTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, cached] : textures_) {
+        bytes += cached.texture->ByteSize();
+    }
+    return bytes;
+}
+
+// Only pictures nobody else holds can go: one on screen is held by what draws it.
+void Resources::KeepWithinBudget() {
+    std::size_t bytes = CachedTextureBytes();
+    while (bytes > textureBudget_) {
+        auto oldest = textures_.end();
+        for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+            const bool evictable =
+                entry->second.texture.use_count() == 1 && entry->second.texture->IsReady();
+            if (evictable &&
+                (oldest == textures_.end() || entry->second.lastUse < oldest->second.lastUse)) {
+                oldest = entry;
+            }
+        }
+        if (oldest == textures_.end()) {
+            return;
+        }
+        bytes -= oldest->second.texture->ByteSize();
+        textures_.erase(oldest);
+    }
+}
+
+void Resources::ReleaseUnusedPictures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        return entry.second.texture.use_count() == 1 && entry.second.texture->IsReady();
+    });
 }
 
 std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) {

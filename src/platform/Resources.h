@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureDecoder.h"
 #include "platform/ResourceKind.h"
 #include "platform/Texture.h"
 
@@ -16,9 +17,13 @@ namespace qm {
 
 // Resources by path without extension ("BStage/Pages/64"), looked up in each root in turn: the
 // authored assets first, then the build's generated pack, so a designer's file replaces a
-// placeholder of the same path. Loaded textures and texts stay cached until unloaded.
+// placeholder of the same path. Texts stay cached until unloaded; pictures decode on worker
+// threads and stay cached within a budget, the least recently asked for that nothing else holds
+// going first.
 class Resources {
 public:
+    static constexpr std::size_t DefaultTextureBudget = std::size_t{160} << 20U;
+
     Resources() = default;
     explicit Resources(std::vector<std::filesystem::path> roots);
 
@@ -27,7 +32,24 @@ public:
     std::optional<std::filesystem::path> Resolve(const std::string& path, ResourceKind kind) const;
     bool Exists(const std::string& path, ResourceKind kind) const;
 
+    // The picture at once, pending until its decode arrives in a later frame; nullptr when there
+    // is no such picture or it did not decode. Only a window's free-running frames take it
+    // pending: without a window, on a fixed step or outside an engine it waits for the decode.
+    // A test stands in for such frames with ForceBackgroundDecodes.
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    // Starts decoding pictures the player may soon need.
+    void Prefetch(const std::vector<std::string>& paths);
+    // Hands the finished decodes to their textures; once a frame. How many became ready.
+    int AcceptFinishedPictures();
+    // Waits for one picture's decode (a fixed step does, so runs repeat), then accepts the
+    // finished ones; an error names the picture when the worker takes too long.
+    void AwaitPicture(const std::string& path);
+    // Drops the cached pictures nothing else holds (the scene that held them is gone).
+    void ReleaseUnusedPictures();
+    void ForceBackgroundDecodes() { forceBackground_ = true; }
+    void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+    std::size_t CachedTextureBytes() const;
+
     std::shared_ptr<const std::string> LoadText(const std::string& path);
     // Parsed JSON, or nothing with one warning naming the file when it does not parse.
     std::optional<nlohmann::ordered_json> LoadJson(const std::string& path);
@@ -52,10 +74,25 @@ public:
     static bool IsSafeRelative(const std::string& path);
 
 private:
-    std::shared_ptr<Texture> DecodeOnce(const std::filesystem::path& file, const std::string& path);
+    struct CachedTexture {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::shared_ptr<Texture> StartDecode(const std::filesystem::path& file,
+                                         const std::string& path);
+    void Accept(DecodedImage& decoded);
+    void KeepWithinBudget();
+    bool DecodesInBackground() const;
+    PictureDecoder& Decoder();
 
     std::vector<std::filesystem::path> roots_;
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, CachedTexture> textures_;
+    std::uint64_t useClock_ = 0;
+    bool forceBackground_ = false;
+    std::size_t textureBudget_ = DefaultTextureBudget;
+    std::unique_ptr<PictureDecoder> decoder_;
+    std::vector<DecodedImage> finished_;
     std::map<std::string, std::shared_ptr<const std::string>> texts_;
     // Pictures that did not decode: asked for again every frame, warned about once.
     std::set<std::string> undecodable_;

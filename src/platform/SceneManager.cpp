@@ -34,6 +34,7 @@ void SceneManager::ApplyPendingLoad() {
     const std::string name = *pending_;
     pending_.reset();
     engine_.DestroySceneObjects();
+    engine_.GetResources().ReleaseUnusedPictures();
     active_ = name;
     builders_.at(name)(engine_);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/RawImage.h"
 
 namespace qm {
@@ -62,7 +63,11 @@ int TitleMothAnimation::LastFrame() const {
 void TitleMothAnimation::Show(int frame) {
     frameIndex_ = frame;
     if (RawImage* image = image_.Get(); image != nullptr && frame < FrameCount()) {
-        image->SetTexture(settings_->frameTextures[static_cast<std::size_t>(frame)]);
+        const auto index = static_cast<std::size_t>(frame);
+        image->SetTexture(settings_->frameTextures[index]);
+        if (index < settings_->frameAreas.size()) {
+            image->GetElement().Transform().SetArea(settings_->frameAreas[index]);
+        }
     }
 }
 

@@ -35,14 +35,9 @@ float BilinearAlpha(const Texture& texture, float u, float v) {
     const float x0 = std::floor(x);
     const float y0 = std::floor(y);
     const auto at = [&](float column, float row) {
-        const int cx = std::clamp(static_cast<int>(column), 0, texture.Width() - 1);
-        const int cy = std::clamp(static_cast<int>(row), 0, texture.Height() - 1);
-        const std::size_t offset =
-            (static_cast<std::size_t>(cy) * static_cast<std::size_t>(texture.Width()) +
-             static_cast<std::size_t>(cx)) *
-                4U +
-            3U;
-        return static_cast<float>(texture.Pixels()[offset]) / 255.0f;
+        return static_cast<float>(
+                   texture.AlphaTexel(static_cast<int>(column), static_cast<int>(row))) /
+               255.0f;
     };
     const float fx = x - x0;
     const float fy = y - y0;
@@ -74,8 +69,8 @@ bool DragLetter::AcceptsHit(Vector2 screenPoint, const Camera* camera) {
         return true;
     }
     const Texture* texture = picture->GetTexture().get();
-    if (texture == nullptr || texture->IsRenderTarget() || texture->Width() <= 0 ||
-        texture->Height() <= 0) {
+    if (texture == nullptr || texture->IsRenderTarget() || !texture->IsReady() ||
+        texture->Width() <= 0 || texture->Height() <= 0) {
         return true;
     }
     Vector2 local;

@@ -24,6 +24,7 @@ private:
     static Setup Windowed() {
         Setup setup;
         setup.headless = false;
+        setup.fixedStep = 1.0 / 60.0;  // each shot shows its pictures
         return setup;
     }
 };

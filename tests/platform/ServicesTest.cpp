@@ -8,6 +8,7 @@
 #include "platform/LogCapture.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
+#include "platform/Texture.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -97,6 +98,14 @@ TEST(ResourcesTest, AuthoredFilesReplaceGeneratedOnesOfTheSamePath) {
     EXPECT_EQ(resources.LoadText("../outside"), nullptr);
 }
 
+// A 2 by 1 picture: an opaque red pixel, then a clear one.
+constexpr std::string_view TwoPixelPng{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+    "\x00\x01\x08\x06\x00\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
+    "\xf8\xcf\xc0\x00\x46\x00\x0e\xfa\x02\xfe\xf5\x1e\x4c\xa9\x00\x00\x00\x00\x49\x45\x4e\x44"
+    "\xae\x42\x60\x82",
+    70};
+
 TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {
     test::TemporaryDirectory root;
     test::WriteFileText(root.Path() / "Broken.json", "{");
@@ -106,6 +115,70 @@ TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {
     EXPECT_FALSE(resources.LoadJson("Broken").has_value());
     EXPECT_EQ(resources.LoadTexture("Picture"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2U);
+}
+
+TEST(ResourcesTest, PictureRequestReturnsAtOnceAndBecomesReady) {
+    test::TemporaryDirectory root;
+    test::WriteFileText(root.Path() / "Two.png", std::string(TwoPixelPng));
+    Resources resources({root.Path()});
+    resources.ForceBackgroundDecodes();
+    const std::shared_ptr<Texture> texture = resources.LoadTexture("Two");
+    ASSERT_NE(texture, nullptr);
+    // Decodes land only when the frame accepts them, so it is pending here whatever the worker did.
+    EXPECT_FALSE(texture->IsReady());
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Height(), 1);
+    resources.AwaitPicture("Two");
+    ASSERT_TRUE(texture->IsReady());
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 0}));
+    EXPECT_EQ(resources.LoadTexture("Two"), texture);
+}
+
+TEST(ResourcesTest, BudgetEvictsTheLeastRecentlyUsedPictureNothingHolds) {
+    test::TemporaryDirectory root;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        test::WriteFileText(root.Path() / (std::string(name) + ".png"), std::string(TwoPixelPng));
+    }
+    Resources resources({root.Path()});
+    resources.ForceBackgroundDecodes();
+    resources.SetTextureBudget(3 * 8);  // three 2 by 1 pictures
+    std::shared_ptr<Texture> onScreen = resources.LoadTexture("A");
+    resources.Prefetch({"B", "C"});
+    resources.AwaitPicture("B");
+    resources.AwaitPicture("C");
+    resources.LoadTexture("B");  // B is now more recent than C
+    resources.Prefetch({"D"});
+    resources.AwaitPicture("D");
+    EXPECT_TRUE(resources.IsLoaded("A"));
+    EXPECT_TRUE(resources.IsLoaded("B"));
+    EXPECT_FALSE(resources.IsLoaded("C"));
+    EXPECT_TRUE(resources.IsLoaded("D"));
+
+    // A scene change lets go of everything its objects held.
+    onScreen.reset();
+    resources.ReleaseUnusedPictures();
+    EXPECT_FALSE(resources.IsLoaded("A"));
+    EXPECT_FALSE(resources.IsLoaded("D"));
+}
+
+TEST(TextureTest, UploadedPictureKeepsOnlyWhatHitTestsRead) {
+    Texture translucent(2, 1, {255, 0, 0, 255, 0, 0, 255, 0});
+    translucent.SetReleasesPixels(true);
+    translucent.MarkUploaded();
+    EXPECT_TRUE(translucent.Pixels().empty());
+    EXPECT_EQ(translucent.AlphaAt(0.25f, 0.5f), 255);
+    EXPECT_EQ(translucent.AlphaAt(0.75f, 0.5f), 0);
+
+    Texture opaque(2, 1, {1, 2, 3, 255, 4, 5, 6, 255});
+    opaque.SetReleasesPixels(true);
+    opaque.MarkUploaded();
+    EXPECT_EQ(opaque.AlphaAt(0.75f, 0.5f), 255);
+    // A new GL context asks for pixels again: it gets a whole, blank picture.
+    EXPECT_EQ(opaque.MutablePixels().size(), 8U);
+
+    Texture kept(2, 1, {1, 2, 3, 255, 4, 5, 6, 255});
+    kept.MarkUploaded();
+    EXPECT_EQ(kept.Pixels().size(), 8U);
 }
 
 }  // namespace

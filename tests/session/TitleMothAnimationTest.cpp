@@ -5,7 +5,9 @@
 #include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "session/TitleMothAnimation.h"
 #include "session/TitleMothAnimationSettings.h"
 #include "support/BadJsonCorpus.h"
@@ -138,6 +140,26 @@ TEST(TitleMothAnimationSettingsTest, GeneratedFlipBookHasItsFramesAndSpeed) {
     EXPECT_GE(settings->frames.size(), 24U);
     EXPECT_EQ(settings->frameTextures.size(), settings->frames.size());
     EXPECT_GT(settings->framesPerSecond, 0.0f);
+}
+
+// A frame cut to the moth covers exactly the part of the moth's rectangle its pixels came from.
+TEST_F(TitleMothAnimationTest, CutFramesKeepTheirPlaceInTheWholeFrame) {
+    settings_->frameWidth = 960;
+    settings_->frameHeight = 540;
+    settings_->placements = {{467, 202, 74, 59}, {0, 0, 960, 540}};
+    EXPECT_EQ(settings_->FrameArea(3).width, 1.0f) << "a frame without a placement fills it";
+    settings_->frameAreas = {settings_->FrameArea(0), settings_->FrameArea(1)};
+    Title();
+    const RectTransform& placed = image_->GetElement().Transform();
+    EXPECT_FLOAT_EQ(placed.AnchorMin().x * 960.0f, 467.0f);
+    EXPECT_FLOAT_EQ(placed.AnchorMax().x * 960.0f, 467.0f + 74.0f);
+    EXPECT_FLOAT_EQ((1.0f - placed.AnchorMax().y) * 540.0f, 202.0f) << "top, counted from the top";
+    EXPECT_FLOAT_EQ((1.0f - placed.AnchorMin().y) * 540.0f, 202.0f + 59.0f);
+    scene_.GetEngine().Step(Step);
+    scene_.GetEngine().Step(Step);
+    EXPECT_EQ(Shown(), "Moth/1");
+    EXPECT_FLOAT_EQ(placed.AnchorMin().x, 0.0f);
+    EXPECT_FLOAT_EQ(placed.AnchorMax().y, 1.0f);
 }
 
 TEST(TitleMothAnimationSettingsTest, MissingFramesAreLeftOutAndMissingAssetGivesNone) {

@@ -39,6 +39,8 @@ public:
         // Changes the shipped definition before the controller sees it.
         std::function<void(AStageDefinition&)> editDefinition;
         bool headless = true;
+        // A window's pictures arrive in later frames unless the step is fixed.
+        std::optional<double> fixedStep;
     };
 
     AStageTestGame() : AStageTestGame(Setup{}) {}
@@ -189,6 +191,7 @@ private:
         }
         EngineOptions options;
         options.headless = setup.headless;
+        options.fixedStep = setup.fixedStep;
         options.dataDirectory = dataDirectory_;
         options.arguments = setup.arguments;
         options.windowWidth = 1920;

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Moth.h"
 #include "Painters.h"
+#include "PictureSurface.h"
 
 namespace qm::titleart {
 namespace {
@@ -89,7 +92,48 @@ void DrawShadow(const Sheet& sheet, const MothPose& pose, double strength) {
     cairo_mask_surface(cr, shape.Surface(), 5, 7);
 }
 
-void PaintFrame(int frame, const std::filesystem::path& file) {
+struct Crop {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+};
+
+// The inked part of the frame with a clear margin, so the renderer's filtering at its edges
+// reads the same clear pixels it read in the whole frame.
+Crop InkedArea(const art::PictureSurface& frame) {
+    constexpr int Margin = 2;
+    cairo_surface_flush(frame.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(frame.Surface());
+    const int stride = cairo_image_surface_get_stride(frame.Surface());
+    int left = frame.Width();
+    int top = frame.Height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < frame.Height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < frame.Width(); ++x) {
+            if ((row[x] >> 24U) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    Crop crop;
+    crop.x = std::max(0, left - Margin);
+    crop.y = std::max(0, top - Margin);
+    crop.width = std::min(frame.Width(), right + 1 + Margin) - crop.x;
+    crop.height = std::min(frame.Height(), bottom + 1 + Margin) - crop.y;
+    return crop;
+}
+
+// Paints the frame over the whole screen, then keeps only the moth and where it sits.
+Crop PaintFrame(int frame, const std::filesystem::path& file) {
     Sheet sheet(FrameWidth, FrameHeight);
     const MothPose pose = PoseAt(frame);
     const double resting = std::clamp((frame - SettleFrame) / 3.0, 0.0, 1.0);
@@ -99,7 +143,13 @@ void PaintFrame(int frame, const std::filesystem::path& file) {
         DrawMoth(sheet, PoseAt(frame - 1), 0.16);
     }
     DrawMoth(sheet, pose);
-    sheet.Save(file);
+    const Crop crop = InkedArea(sheet);
+    art::PictureSurface cut(crop.width, crop.height);
+    cairo_set_source_surface(cut.Cr(), sheet.Surface(), -crop.x, -crop.y);
+    cairo_set_operator(cut.Cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cut.Cr());
+    cut.Save(file);
+    return crop;
 }
 
 std::string FrameName(int frame) {
@@ -113,9 +163,18 @@ std::string FrameName(int frame) {
 void PaintMothFlipBook(const std::filesystem::path& pack) {
     std::ofstream settings(pack / "TitleMothAnimation.json");
     settings << "{\n  \"frames\": [\n";
+    std::vector<Crop> crops;
     for (int frame = 0; frame < FrameCount; ++frame) {
-        PaintFrame(frame, pack / (FrameName(frame) + ".png"));
+        crops.push_back(PaintFrame(frame, pack / (FrameName(frame) + ".png")));
         settings << "    \"" << FrameName(frame) << "\"" << (frame + 1 < FrameCount ? ",\n" : "\n");
+    }
+    settings << "  ],\n  \"frameWidth\": " << FrameWidth << ",\n  \"frameHeight\": " << FrameHeight
+             << ",\n  \"placements\": [\n";
+    for (std::size_t frame = 0; frame < crops.size(); ++frame) {
+        const Crop& crop = crops[frame];
+        settings << "    {\"x\": " << crop.x << ", \"y\": " << crop.y
+                 << ", \"width\": " << crop.width << ", \"height\": " << crop.height << "}"
+                 << (frame + 1 < crops.size() ? ",\n" : "\n");
     }
     settings << "  ],\n  \"framesPerSecond\": " << FramesPerSecond << "\n}\n";
     if (!settings) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Texture.h"
 #include "platform/text/TextGeometry.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -148,6 +149,9 @@ void DrawListBuilder::EmitGraphic(Element& element, Graphic& graphic, const Stat
         return;
     }
     batch.texture = graphic.MainTexture();
+    if (batch.texture != nullptr && !batch.texture->IsReady()) {
+        return;  // a picture still decoding is drawn once it arrives
+    }
     if (const Material* material = graphic.GetMaterial().get();
         material != nullptr && material->GetShader()) {
         batch.shader = BatchShader::Material;

@@ -64,8 +64,8 @@ void GLTextureCache::Upload(Texture& texture, bool singleChannel) {
     glBindTexture(GL_TEXTURE_2D, texture.GpuName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* data = texture.Pixels().data();
-    GLenum format = GL_RGBA;
-    if (singleChannel) {
+    GLenum format = texture.Channels() == 1 ? GL_RED : GL_RGBA;
+    if (singleChannel && texture.Channels() == 4) {
         channel_.resize(texture.Pixels().size() / 4);
         for (std::size_t index = 0; index < channel_.size(); ++index) {
             channel_[index] = data[index * 4 + 3];
@@ -74,7 +74,7 @@ void GLTextureCache::Upload(Texture& texture, bool singleChannel) {
         format = GL_RED;
     }
     if (allocate) {
-        glTexImage2D(GL_TEXTURE_2D, 0, singleChannel ? GL_R8 : GL_RGBA8, texture.Width(),
+        glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, texture.Width(),
                      texture.Height(), 0, format, GL_UNSIGNED_BYTE, data);
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format,

@@ -31,12 +31,11 @@ std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& pag
     if (!file) {
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = Resources::DecodeImage(*file, page.path);
-    if (!texture || texture->Width() != page.width || texture->Height() != page.height) {
+    const std::shared_ptr<Texture> grey = Resources::DecodeImage(*file, page.path);
+    if (!grey || grey->Width() != page.width || grey->Height() != page.height) {
         return nullptr;
     }
-    GlyphAtlas::GreyToAlpha(*texture);
-    return texture;
+    return GlyphAtlas::AlphaPage(*grey);
 }
 
 // Faces are found again when the baking machine's files are not here.

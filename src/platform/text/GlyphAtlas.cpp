@@ -11,12 +11,7 @@ constexpr AtlasSize RuntimePageSize{1024, 1024};
 constexpr int GlyphPadding = 2;
 
 std::shared_ptr<Texture> BlankPage(AtlasSize size, const std::string& name) {
-    std::vector<std::uint8_t> pixels(
-        static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4U, 255);
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
-        pixels[alpha] = 0;
-    }
-    return std::make_shared<Texture>(size.width, size.height, std::move(pixels), name);
+    return std::make_shared<Texture>(size.width, size.height, std::vector<std::uint8_t>{}, name, 1);
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ void GlyphAtlas::PlaceOnNewPages(const RasterizedGlyph& glyph, AtlasSpot spot) {
             pages_.push_back(BlankPage(RuntimePageSize, name_ + " (run time)"));
         }
         Texture& texture = *pages_[static_cast<std::size_t>(place.page)];
-        Blit(sdf, texture.MutablePixels().data() + 3, texture.Width(), 4, spot);
+        Blit(sdf, texture.MutablePixels().data(), texture.Width(), 1, spot);
     }
     glyphs_[glyph.key] = place;
 }
@@ -83,12 +78,12 @@ void GlyphAtlas::Blit(const SdfGlyph& glyph, std::uint8_t* channel, int pageWidt
     }
 }
 
-void GlyphAtlas::GreyToAlpha(Texture& page) {
-    std::vector<std::uint8_t>& pixels = page.MutablePixels();
-    for (std::size_t pixel = 0; pixel + 3 < pixels.size(); pixel += 4) {
-        pixels[pixel + 3] = pixels[pixel];
-        std::memset(pixels.data() + pixel, 255, 3);
+std::shared_ptr<Texture> GlyphAtlas::AlphaPage(const Texture& grey) {
+    std::vector<std::uint8_t> alpha(grey.Pixels().size() / 4U);
+    for (std::size_t pixel = 0; pixel < alpha.size(); ++pixel) {
+        alpha[pixel] = grey.Pixels()[pixel * 4U];
     }
+    return std::make_shared<Texture>(grey.Width(), grey.Height(), std::move(alpha), grey.Name(), 1);
 }
 
 }  // namespace qm

@@ -20,7 +20,7 @@ struct RasterizedGlyph {
     SdfGlyph sdf;
 };
 
-// The atlas pages of a font asset (RGBA textures, white with the distance in alpha) and the
+// The atlas pages of a font asset (one-channel textures holding the distance) and the
 // glyphs on them, keyed by face slot and glyph index. Glyphs made while playing go onto pages
 // of their own after the baked ones.
 class GlyphAtlas {
@@ -46,8 +46,8 @@ public:
     // Copies a distance field into one channel of an image `pageWidth` pixels wide.
     static void Blit(const SdfGlyph& glyph, std::uint8_t* channel, int pageWidth, int bytesPerPixel,
                      AtlasSpot spot);
-    // A decoded grey PNG turned into the atlas form: white, with the grey level as alpha.
-    static void GreyToAlpha(Texture& page);
+    // A decoded grey PNG turned into the atlas form: one channel, the grey level.
+    static std::shared_ptr<Texture> AlphaPage(const Texture& grey);
 
 private:
     void PlaceOnNewPages(const RasterizedGlyph& glyph, AtlasSpot spot);

@@ -25,14 +25,7 @@ float SdfPreview::Distance(const Texture& atlas, float u, float v) {
     const float x = u * static_cast<float>(atlas.Width()) - 0.5f;
     const float y = (1.0f - v) * static_cast<float>(atlas.Height()) - 0.5f;
     const auto at = [&atlas](int column, int row) {
-        column = std::clamp(column, 0, atlas.Width() - 1);
-        row = std::clamp(row, 0, atlas.Height() - 1);
-        return static_cast<float>(
-            atlas
-                .Pixels()[(static_cast<std::size_t>(row) * static_cast<std::size_t>(atlas.Width()) +
-                           static_cast<std::size_t>(column)) *
-                              4U +
-                          3U]);
+        return static_cast<float>(atlas.AlphaTexel(column, row));
     };
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
