@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ArtCanvas.h"
+#include "PixelBox.h"
 #include "content/BStageHotspotTable.h"
 
 namespace qm::pages {
@@ -17,16 +18,7 @@ constexpr int PageWidth = 1920;
 constexpr int PageHeight = 1080;
 
 // A rectangle of the 1920 x 1080 page, from the top-left: where the game's hotspot lies.
-struct Px {
-    double x = 0;
-    double y = 0;
-    double w = 0;
-    double h = 0;
-    double Right() const { return x + w; }
-    double Bottom() const { return y + h; }
-    double Cx() const { return x + w * 0.5; }
-    double Cy() const { return y + h * 0.5; }
-};
+using Px = art::PixelBox;
 
 inline Px At(const hotspot::PixelRect& r) {
     return {r.x, r.y, r.w, r.h};

@@ -180,8 +180,8 @@ void LightPage(const ArtCanvas& canvas, const PageEntry& page) {
         for (const Placed& placed : page.things) {
             if (placed.thing == Thing::Candle && placed.variant == Lit) {
                 const double flameY = placed.at.y + placed.at.h * 0.12;
-                canvas.Glow(placed.at.Cx(), flameY, 620, Hex("#ffa040", 0.55));
-                canvas.Glow(placed.at.Cx(), flameY, 140, Hex("#fff0c0", 0.7));
+                canvas.Glow(placed.at.CentreX(), flameY, 620, Hex("#ffa040", 0.55));
+                canvas.Glow(placed.at.CentreX(), flameY, 140, Hex("#fff0c0", 0.7));
             }
         }
     }

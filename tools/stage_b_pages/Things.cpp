@@ -80,7 +80,7 @@ void Brass(const ArtCanvas& canvas, double x, double y, double radius) {
 void Shadow(const ArtCanvas& canvas, const Px& r) {
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Bottom());
+    cairo_translate(cr, r.CentreX(), r.Bottom());
     cairo_scale(cr, r.w * 0.6, std::max(8.0, r.h * 0.08));
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
@@ -110,12 +110,12 @@ void Drawer(const ArtCanvas& canvas, const Placed& p, Random& random) {
         Gradient(canvas, Inset(r, 6, 4), Hex("#0b0705"), Hex("#1e130b"), 3);
         const Px front{r.x - 12, r.Bottom() - r.h * 0.2, r.w + 24, r.h * 0.2};
         Wood(canvas, random, front, -0.1);
-        Brass(canvas, front.Cx(), front.Cy(), std::min(16.0, front.h * 0.35));
+        Brass(canvas, front.CentreX(), front.CentreY(), std::min(16.0, front.h * 0.35));
         return;
     }
     Wood(canvas, random, Inset(r, 6, 5), 0.1);
     Outline(canvas, Inset(r, 28, 18), Hex("#0b0603", 0.5), 2, 4);
-    Brass(canvas, r.Cx(), r.Cy(), 16);
+    Brass(canvas, r.CentreX(), r.CentreY(), 16);
 }
 
 // The diary's last entry, the night she left: the date that the study door's lock keeps, and
@@ -157,12 +157,12 @@ void Book(const ArtCanvas& canvas, const Placed& p, Random& random) {
     }
     // Open: two cream pages around the spine.
     const Px left{r.x, r.y, r.w * 0.5, r.h};
-    const Px right{r.Cx(), r.y, r.w * 0.5, r.h};
+    const Px right{r.CentreX(), r.y, r.w * 0.5, r.h};
     Gradient(canvas, Inset(r, -12, -10), Hex("#4a1512"), Hex("#2a0a08"), 12);
     Gradient(canvas, left, Hex("#e7dcc0"), Hex("#b9a88a"), 6);
     Gradient(canvas, right, Hex("#e2d6b8"), Hex("#b3a284"), 6);
     canvas.SetColor(Hex("#3a2a18", 0.35));
-    cairo_rectangle(cr, r.Cx() - 6, r.y, 12, r.h);
+    cairo_rectangle(cr, r.CentreX() - 6, r.y, 12, r.h);
     cairo_fill(cr);
     if (p.variant == Open) {
         Diary(canvas, left, right, random);
@@ -173,7 +173,7 @@ void Book(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Gradient(canvas, niche, Hex("#3a2c1c"), Hex("#1a120a"), 4);
     if (p.variant == HollowFull) {
         cairo_save(cr);
-        cairo_translate(cr, niche.Cx(), niche.Cy());
+        cairo_translate(cr, niche.CentreX(), niche.CentreY());
         cairo_rotate(cr, -0.35);
         const double len = niche.h * 0.8;
         canvas.SetColor(Hex("#d8e6ec", 0.85));
@@ -202,7 +202,7 @@ void Door(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Wood(canvas, random, Inset(r, -18, -14), 0.4);  // the frame
     if (p.variant == Open) {
         Gradient(canvas, r, Hex("#3a2a1c"), Hex("#120c08"));
-        canvas.Glow(r.Cx(), r.Cy(), r.w * 0.9, Hex("#ff9a40", 0.25));
+        canvas.Glow(r.CentreX(), r.CentreY(), r.w * 0.9, Hex("#ff9a40", 0.25));
         // The door leaf swung inwards, seen nearly edge-on.
         cairo_move_to(cr, r.x, r.y);
         cairo_line_to(cr, r.x + r.w * 0.22, r.y + r.h * 0.06);
@@ -221,10 +221,10 @@ void Door(const ArtCanvas& canvas, const Placed& p, Random& random) {
             Outline(canvas, panel, Hex("#0b0603", 0.6), 4, 3);
         }
     }
-    Brass(canvas, r.Right() - r.w * 0.12, r.Cy() + r.h * 0.04, std::max(9.0, r.w * 0.035));
+    Brass(canvas, r.Right() - r.w * 0.12, r.CentreY() + r.h * 0.04, std::max(9.0, r.w * 0.035));
     if (!p.text.empty()) {
         // A brass plate names the room behind the door.
-        const Px plate{r.Cx() - r.w * 0.16, r.y + r.h * 0.47, r.w * 0.32, r.h * 0.07};
+        const Px plate{r.CentreX() - r.w * 0.16, r.y + r.h * 0.47, r.w * 0.32, r.h * 0.07};
         Gradient(canvas, plate, Hex("#e0c078"), Hex("#8a6a2a"), 6);
         Outline(canvas, plate, Hex("#3a2808"), 2, 6);
         canvas.TextInRect(p.text, std::string(Serif) + " Bold 40", plate.x + plate.w * 0.2,
@@ -240,7 +240,7 @@ void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Wood(canvas, random, {r.x + r.w * 0.1, r.y + r.h * 0.55, r.w * 0.8, r.h * 0.1});
     Wood(canvas, random, {r.x + r.w * 0.2, r.y + r.h * 0.65, r.w * 0.1, r.h * 0.35}, 0.3);
     Wood(canvas, random, {r.x + r.w * 0.7, r.y + r.h * 0.65, r.w * 0.1, r.h * 0.35}, 0.3);
-    Brass(canvas, r.Cx(), r.y + r.h * 0.5, r.w * 0.14);
+    Brass(canvas, r.CentreX(), r.y + r.h * 0.5, r.w * 0.14);
     cairo_move_to(cr, r.x + r.w * 0.28, r.y + r.h * 0.38);
     cairo_line_to(cr, r.x + r.w * 0.72, r.y + r.h * 0.38);
     cairo_line_to(cr, r.x + r.w * 0.6, r.y + r.h * 0.08);
@@ -248,7 +248,7 @@ void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_close_path(cr);
     canvas.SetColor(Hex("#e8b878"));
     cairo_fill(cr);
-    canvas.Glow(r.Cx(), r.y + r.h * 0.25, r.w * 2.2, Hex("#ffa850", 0.45));
+    canvas.Glow(r.CentreX(), r.y + r.h * 0.25, r.w * 2.2, Hex("#ffa850", 0.45));
     if (p.variant == Open) {
         // Something dropped at the lamp's foot catches its light.
         Screwdriver(canvas,
@@ -287,9 +287,9 @@ void Washstand(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Shadow(canvas, r);
     Wood(canvas, random, r);
     Wood(canvas, random, {r.x + 8, r.y + 12, r.w * 0.5 - 12, r.h - 24}, 0.15);
-    Wood(canvas, random, {r.Cx() + 4, r.y + 12, r.w * 0.5 - 12, r.h - 24}, 0.15);
-    Brass(canvas, r.Cx() - 16, r.Cy(), 7);
-    Brass(canvas, r.Cx() + 16, r.Cy(), 7);
+    Wood(canvas, random, {r.CentreX() + 4, r.y + 12, r.w * 0.5 - 12, r.h - 24}, 0.15);
+    Brass(canvas, r.CentreX() - 16, r.CentreY(), 7);
+    Brass(canvas, r.CentreX() + 16, r.CentreY(), 7);
 }
 
 void DoorLock(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -306,7 +306,7 @@ void DoorLock(const ArtCanvas& canvas, const Placed& p, Random& random) {
     if (p.variant == Plain) {
         return;  // a combination lock's plate: the wheels go on it
     }
-    const double kx = r.Cx();
+    const double kx = r.CentreX();
     const double ky = r.y + r.h * 0.42;
     canvas.SetColor(Hex("#0a0604"));
     cairo_arc(cr, kx, ky, r.w * 0.08, 0, 2 * M_PI);
@@ -330,7 +330,7 @@ void Screwdriver(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_t* cr = canvas.Cr();
     Shadow(canvas, r);
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     cairo_rotate(cr, -0.18);
     canvas.SetColor(Hex("#b8bcc0"));
     cairo_rectangle(cr, -r.w * 0.05, -6, r.w * 0.5, 12);
@@ -350,10 +350,10 @@ void SinkInterior(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Gradient(canvas, r, Hex("#0c0806"), Hex("#1c130c"));
     canvas.SetColor(Hex("#5a5048"));
     cairo_set_line_width(cr, 26);
-    cairo_move_to(cr, r.Cx(), r.y);
-    cairo_line_to(cr, r.Cx(), r.y + r.h * 0.3);
-    cairo_curve_to(cr, r.Cx(), r.y + r.h * 0.45, r.Cx() + 120, r.y + r.h * 0.45, r.Cx() + 120,
-                   r.y + r.h * 0.3);
+    cairo_move_to(cr, r.CentreX(), r.y);
+    cairo_line_to(cr, r.CentreX(), r.y + r.h * 0.3);
+    cairo_curve_to(cr, r.CentreX(), r.y + r.h * 0.45, r.CentreX() + 120, r.y + r.h * 0.45,
+                   r.CentreX() + 120, r.y + r.h * 0.3);
     cairo_stroke(cr);
 }
 
@@ -376,10 +376,10 @@ void SinkDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
 void Screw(const ArtCanvas& canvas, const Placed& p, Random& random) {
     (void)random;
     const Px& r = p.at;
-    Brass(canvas, r.Cx(), r.Cy(), r.w * 0.45);
+    Brass(canvas, r.CentreX(), r.CentreY(), r.w * 0.45);
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     cairo_rotate(cr, 0.6);
     canvas.SetColor(Hex("#2a1a06"));
     cairo_rectangle(cr, -r.w * 0.34, -3, r.w * 0.68, 6);
@@ -393,7 +393,7 @@ void Key(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_t* cr = canvas.Cr();
     const double ring = std::min(r.w, r.h) * 0.22;
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     cairo_rotate(cr, -0.3);
     canvas.SetColor(Hex("#d0a452"));
     cairo_set_line_width(cr, ring * 0.35);
@@ -404,7 +404,7 @@ void Key(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_rectangle(cr, r.w * 0.1, 0, ring * 0.3, ring * 0.5);
     cairo_fill(cr);
     cairo_restore(cr);
-    canvas.Glow(r.Cx(), r.Cy(), std::max(r.w, r.h) * 0.6, Hex("#ffd890", 0.18));
+    canvas.Glow(r.CentreX(), r.CentreY(), std::max(r.w, r.h) * 0.6, Hex("#ffd890", 0.18));
 }
 
 void Tap(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -450,7 +450,7 @@ void PaintingArt(const ArtCanvas& canvas, const Px& c, int art, Random& random) 
         case PortraitArt:
             Gradient(canvas, c, Hex("#3a3228"), Hex("#15110c"));
             cairo_save(cr);
-            cairo_translate(cr, c.Cx(), c.y + c.h * 0.38);
+            cairo_translate(cr, c.CentreX(), c.y + c.h * 0.38);
             cairo_scale(cr, c.w * 0.17, c.h * 0.14);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
@@ -462,7 +462,7 @@ void PaintingArt(const ArtCanvas& canvas, const Px& c, int art, Random& random) 
             canvas.SetColor(Hex("#1c2434"));
             cairo_fill(cr);
             canvas.SetColor(Hex("#2a1a10"));
-            cairo_arc(cr, c.Cx(), c.y + c.h * 0.31, c.w * 0.18, M_PI, 2 * M_PI);
+            cairo_arc(cr, c.CentreX(), c.y + c.h * 0.31, c.w * 0.18, M_PI, 2 * M_PI);
             cairo_fill(cr);
             return;
         case StillLife:
@@ -485,11 +485,11 @@ void PaintingArt(const ArtCanvas& canvas, const Px& c, int art, Random& random) 
                 canvas.SetColor(Hex(tongue % 2 ? "#f08a28" : "#c83a14", 0.75));
                 cairo_fill(cr);
             }
-            canvas.Glow(c.Cx(), c.y + c.h * 0.7, c.w * 0.5, Hex("#ffc060", 0.5));
+            canvas.Glow(c.CentreX(), c.y + c.h * 0.7, c.w * 0.5, Hex("#ffc060", 0.5));
             return;
         case MothArt:
             Gradient(canvas, c, Hex("#223040"), Hex("#0e1620"));
-            canvas.Glow(c.Cx(), c.y + c.h * 0.3, c.w * 0.4, Hex("#f0e0b0", 0.35));
+            canvas.Glow(c.CentreX(), c.y + c.h * 0.3, c.w * 0.4, Hex("#f0e0b0", 0.35));
             return;
         default:
             Gradient(canvas, c, Hex("#24344c"), Hex("#4a4a40"));
@@ -578,7 +578,7 @@ void Kettle(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Gradient(canvas, {r.x + r.w * 0.18, r.y + r.h * 0.82, r.w * 0.64, r.h * 0.18}, Hex("#3a3a3c"),
              Hex("#141416"), 6);
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.y + r.h * 0.56);
+    cairo_translate(cr, r.CentreX(), r.y + r.h * 0.56);
     cairo_scale(cr, r.w * 0.32, r.h * 0.28);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
@@ -588,9 +588,9 @@ void Kettle(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_move_to(cr, r.x + r.w * 0.76, r.y + r.h * 0.52);
     cairo_line_to(cr, r.Right() - r.w * 0.04, r.y + r.h * 0.3);
     cairo_stroke(cr);
-    cairo_arc(cr, r.Cx(), r.y + r.h * 0.32, r.w * 0.22, M_PI * 1.1, M_PI * 1.9);
+    cairo_arc(cr, r.CentreX(), r.y + r.h * 0.32, r.w * 0.22, M_PI * 1.1, M_PI * 1.9);
     cairo_stroke(cr);
-    Brass(canvas, r.Cx(), r.y + r.h * 0.3, r.w * 0.035);
+    Brass(canvas, r.CentreX(), r.y + r.h * 0.3, r.w * 0.035);
 }
 
 void HeaterPlate(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -645,13 +645,13 @@ void SideboardDrawer(const ArtCanvas& canvas, const Placed& p, Random& random) {
         // Pulled out: the inside seen from above, the front low in the frame.
         Gradient(canvas, {r.x + 20, r.y, r.w - 40, r.h * 0.62}, Hex("#140c07"), Hex("#2a1a0e"), 4);
         Wood(canvas, random, {r.x, r.y + r.h * 0.6, r.w, r.h * 0.4}, -0.05);
-        Brass(canvas, r.Cx(), r.y + r.h * 0.8, 16);
+        Brass(canvas, r.CentreX(), r.y + r.h * 0.8, 16);
         return;
     }
     Wood(canvas, random, r, 0.05);
     Outline(canvas, Inset(r, 24, 24), Hex("#0b0603", 0.6), 4, 5);
     // The three-digit combination lock on the front.
-    Gradient(canvas, {r.Cx() - 60, r.y + 30, 120, 44}, Hex("#b08a48"), Hex("#5a4218"), 6);
+    Gradient(canvas, {r.CentreX() - 60, r.y + 30, 120, 44}, Hex("#b08a48"), Hex("#5a4218"), 6);
 }
 
 void SideboardDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -664,7 +664,7 @@ void SideboardDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
     }
     Wood(canvas, random, r, 0.05);
     Outline(canvas, Inset(r, 30, 30), Hex("#0b0603", 0.6), 4, 5);
-    Brass(canvas, r.x + 50, r.Cy(), 14);
+    Brass(canvas, r.x + 50, r.CentreY(), 14);
 }
 
 void Wrench(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -672,7 +672,7 @@ void Wrench(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     cairo_rotate(cr, -0.4);
     canvas.SetColor(Hex("#9aa0a4"));
     cairo_rectangle(cr, -r.w * 0.36, -r.h * 0.06, r.w * 0.62, r.h * 0.12);
@@ -693,10 +693,10 @@ void DigitWheel(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     Gradient(canvas, Inset(r, -10, -16), Hex("#3a2a10"), Hex("#1a1206"), 10);
     Gradient(canvas, r, Hex("#8a8470"), Hex("#f0e8d4"), 6);
-    Gradient(canvas, {r.x, r.Cy(), r.w, r.h * 0.5}, Hex("#f0e8d4"), Hex("#8a8470"), 6);
+    Gradient(canvas, {r.x, r.CentreY(), r.w, r.h * 0.5}, Hex("#f0e8d4"), Hex("#8a8470"), 6);
     if (!p.text.empty()) {
-        canvas.Text(p.text, std::string(Serif) + " Bold " + std::to_string(int(r.h * 0.45)), r.Cx(),
-                    r.Cy(), Hex("#101010"));
+        canvas.Text(p.text, std::string(Serif) + " Bold " + std::to_string(int(r.h * 0.45)),
+                    r.CentreX(), r.CentreY(), Hex("#101010"));
     }
 }
 
@@ -720,20 +720,20 @@ void Candle(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
     const double width = std::min(r.w * 0.28, 70.0);
-    const Px wax{r.Cx() - width * 0.5, r.y + r.h * 0.25, width, r.h * 0.75};
+    const Px wax{r.CentreX() - width * 0.5, r.y + r.h * 0.25, width, r.h * 0.75};
     Gradient(canvas, wax, Hex("#f2e6c8"), Hex("#b8a27a"), 6);
     canvas.SetColor(Hex("#1a1008"));
-    cairo_rectangle(cr, r.Cx() - 2, wax.y - 16, 4, 18);
+    cairo_rectangle(cr, r.CentreX() - 2, wax.y - 16, 4, 18);
     cairo_fill(cr);
     if (p.variant == Lit) {
         cairo_save(cr);
-        cairo_translate(cr, r.Cx(), wax.y - 40);
+        cairo_translate(cr, r.CentreX(), wax.y - 40);
         cairo_scale(cr, 14, 34);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         canvas.SetColor(Hex("#ffd070"));
         cairo_fill(cr);
-        canvas.Glow(r.Cx(), wax.y - 40, 60, Hex("#fff4c0", 0.8));
+        canvas.Glow(r.CentreX(), wax.y - 40, 60, Hex("#fff4c0", 0.8));
     }
 }
 
@@ -744,19 +744,19 @@ void Holder(const ArtCanvas& canvas, const Placed& p, Random& random) {
     // A brass candlestick: a wide foot, a turned stem and a drip cup at the top.
     Shadow(canvas, r);
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Bottom() - r.h * 0.06);
+    cairo_translate(cr, r.CentreX(), r.Bottom() - r.h * 0.06);
     cairo_scale(cr, r.w * 0.3, r.h * 0.07);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     canvas.SetColor(Hex("#a87a34"));
     cairo_fill(cr);
-    Gradient(canvas, {r.Cx() - r.w * 0.05, r.y + r.h * 0.3, r.w * 0.1, r.h * 0.62}, Hex("#d8b060"),
-             Hex("#6a4a18"), 6);
+    Gradient(canvas, {r.CentreX() - r.w * 0.05, r.y + r.h * 0.3, r.w * 0.1, r.h * 0.62},
+             Hex("#d8b060"), Hex("#6a4a18"), 6);
     for (double knot : {0.45, 0.62, 0.8}) {
-        Brass(canvas, r.Cx(), r.y + r.h * knot, r.w * 0.09);
+        Brass(canvas, r.CentreX(), r.y + r.h * knot, r.w * 0.09);
     }
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.y + r.h * 0.3);
+    cairo_translate(cr, r.CentreX(), r.y + r.h * 0.3);
     cairo_scale(cr, r.w * 0.26, r.h * 0.04);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
@@ -773,7 +773,7 @@ void Moth(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Rgb edge = green ? Hex("#2a6a44") : Hex("#3a2818");
     const double s = std::min(r.w, r.h * 1.4) * 0.5;
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     for (int side : {-1, 1}) {
         for (int pair = 0; pair < 2; ++pair) {
             cairo_save(cr);
@@ -814,7 +814,7 @@ void Moth(const ArtCanvas& canvas, const Placed& p, Random& random) {
     }
     cairo_restore(cr);
     if (green) {
-        canvas.Glow(r.Cx(), r.Cy(), s * 1.4, Hex("#80ffb0", 0.18));
+        canvas.Glow(r.CentreX(), r.CentreY(), s * 1.4, Hex("#80ffb0", 0.18));
     }
 }
 
@@ -834,8 +834,8 @@ void Window(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_fill(cr);
     canvas.Glow(r.x + r.w * 0.7, r.y + r.h * 0.22, r.w * 0.3, Hex("#a0b8ff", 0.35));
     canvas.SetColor(Hex("#2a1a10"));
-    cairo_rectangle(cr, r.Cx() - 6, r.y, 12, r.h);
-    cairo_rectangle(cr, r.x, r.Cy() - 6, r.w, 12);
+    cairo_rectangle(cr, r.CentreX() - 6, r.y, 12, r.h);
+    cairo_rectangle(cr, r.x, r.CentreY() - 6, r.w, 12);
     cairo_fill(cr);
 }
 
@@ -884,8 +884,8 @@ void Bolt(const ArtCanvas& canvas, const Placed& p, Random& random) {
     // The bracket that holds the curtain rod to the wall, with its big hex nut.
     Gradient(canvas, {r.x + r.w * 0.1, r.y + r.h * 0.35, r.w * 0.8, r.h * 0.3}, Hex("#6a6460"),
              Hex("#2a2624"), 8);
-    const double nx = r.Cx();
-    const double ny = r.Cy();
+    const double nx = r.CentreX();
+    const double ny = r.CentreY();
     const double nr = std::min(r.w, r.h) * 0.28;
     cairo_save(cr);
     cairo_translate(cr, nx, ny);
@@ -927,10 +927,11 @@ void SpecimenBoard(const ArtCanvas& canvas, const Placed& p, Random& random) {
     cairo_t* cr = canvas.Cr();
     // A pin and a paper label waiting for the moth.
     canvas.SetColor(Hex("#3a3a40"));
-    cairo_arc(cr, r.Cx(), r.Cy(), 6, 0, 2 * M_PI);
+    cairo_arc(cr, r.CentreX(), r.CentreY(), 6, 0, 2 * M_PI);
     cairo_fill(cr);
-    Gradient(canvas, {r.Cx() - 250, r.Bottom() - 110, 500, 76}, Hex("#f4ecd8"), Hex("#d8ccb0"));
-    Handwrite(canvas, p.text, r.Cx() - 215, r.Bottom() - 56, 44, Hex("#2a1a10"), random);
+    Gradient(canvas, {r.CentreX() - 250, r.Bottom() - 110, 500, 76}, Hex("#f4ecd8"),
+             Hex("#d8ccb0"));
+    Handwrite(canvas, p.text, r.CentreX() - 215, r.Bottom() - 56, 44, Hex("#2a1a10"), random);
 }
 
 void ExitDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
@@ -938,7 +939,7 @@ void ExitDoor(const ArtCanvas& canvas, const Placed& p, Random& random) {
     if (p.variant == Open) {
         Wood(canvas, random, Inset(r, -18, 0), 0.4);
         Gradient(canvas, r, Hex("#f8e8c8"), Hex("#c8a878"));
-        canvas.Glow(r.Cx(), r.Cy(), r.h * 0.7, Hex("#fff0d0", 0.5));
+        canvas.Glow(r.CentreX(), r.CentreY(), r.h * 0.7, Hex("#fff0d0", 0.5));
         return;
     }
     Wood(canvas, random, r, 0.2);
@@ -985,8 +986,8 @@ void Panel(const ArtCanvas& canvas, const Placed& p, Random& random) {
 
 void Caption(const ArtCanvas& canvas, const Placed& p, Random& random) {
     (void)random;
-    canvas.Text(p.text, std::string(Serif) + " " + std::to_string(int(p.at.h * 0.6)), p.at.Cx(),
-                p.at.Cy(), Hex("#e8dcc0", 0.85));
+    canvas.Text(p.text, std::string(Serif) + " " + std::to_string(int(p.at.h * 0.6)),
+                p.at.CentreX(), p.at.CentreY(), Hex("#e8dcc0", 0.85));
 }
 
 // A long sheet of pale paper laid along the turned rectangle, for writing to stand on.
@@ -994,7 +995,7 @@ void StoryPaper(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
-    cairo_translate(cr, r.Cx(), r.Cy());
+    cairo_translate(cr, r.CentreX(), r.CentreY());
     cairo_rotate(cr, hotspot::CabinetStoryTurnDegrees * M_PI / 180.0);
     const Px sheet{-r.w * 0.5 - 40, -r.h * 0.5 - 30, r.w + 80, r.h + 60};
     CastShadow(canvas, sheet, 10, 12);
@@ -1039,18 +1040,18 @@ void Engraving(const ArtCanvas& canvas, const Placed& p, Random& random) {
             cairo_stroke(cr);
             break;
         case FireArt:
-            cairo_move_to(cr, in.Cx(), in.y);
-            cairo_curve_to(cr, in.Right(), in.y + in.h * 0.45, in.Right(), in.Bottom(), in.Cx(),
-                           in.Bottom());
+            cairo_move_to(cr, in.CentreX(), in.y);
+            cairo_curve_to(cr, in.Right(), in.y + in.h * 0.45, in.Right(), in.Bottom(),
+                           in.CentreX(), in.Bottom());
             cairo_curve_to(cr, in.x, in.Bottom(), in.x, in.y + in.h * 0.5, in.x + in.w * 0.35,
                            in.y + in.h * 0.3);
             cairo_curve_to(cr, in.x + in.w * 0.4, in.y + in.h * 0.5, in.x + in.w * 0.5,
-                           in.y + in.h * 0.3, in.Cx(), in.y);
+                           in.y + in.h * 0.3, in.CentreX(), in.y);
             cairo_stroke(cr);
             // The inner tongue and the wick it rises from.
-            cairo_move_to(cr, in.Cx(), in.y + in.h * 0.45);
+            cairo_move_to(cr, in.CentreX(), in.y + in.h * 0.45);
             cairo_curve_to(cr, in.x + in.w * 0.7, in.y + in.h * 0.7, in.x + in.w * 0.6, in.Bottom(),
-                           in.Cx(), in.Bottom());
+                           in.CentreX(), in.Bottom());
             cairo_stroke(cr);
             break;
         default:
