@@ -118,8 +118,8 @@ void Drawer(const ArtCanvas& canvas, const Placed& p, Random& random) {
     Brass(canvas, r.CentreX(), r.CentreY(), 16);
 }
 
-// The diary's last entry, the night she left: the date that the study door's lock keeps, and
-// what the dried moth needs before its wings will open.
+// The diary's last entry, the night she left: the date that the lock of the door inside the study
+// keeps, and what the dried moth needs before its wings will open.
 constexpr std::array<const char*, 7> DiaryLeft{
     "三月二十八日　夜，雨",       "她今天走了，没有回头。", "窗边的百合还开着，",
     "我不知道该不该给它们换水。", "一只飞蛾落在灯罩上，",   "翅膀合得紧紧的，",
@@ -127,7 +127,7 @@ constexpr std::array<const char*, 7> DiaryLeft{
 constexpr std::array<const char*, 7> DiaryRight{
     "我把它收进了标本盒。", "书上说，干透的翅膀",
     "要用温水，一点一点",   "从针管里推进去，才肯舒展。",
-    "书房门上那把数字锁，", "我拨成了今天的日子，",
+    "书房里那扇门的数字锁，", "我拨成了今天的日子，",
     "好让自己记得。"};
 
 void Diary(const ArtCanvas& canvas, const Px& left, const Px& right, Random& random) {
