@@ -1,6 +1,5 @@
 #include "session/HotspotHint.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/Engine.h"
@@ -102,21 +101,26 @@ void HotspotHint::Collect(Element& element, std::vector<Rect>& found) const {
     }
 }
 
-// A tap somewhere on it reaches it, not something drawn over it.
+// A tap somewhere on it reaches it, not something drawn over it. The points form a grid fine
+// enough to land on the ink of a letter whose middle is a hollow that taps pass through.
 bool HotspotHint::TapReaches(const Element& target) const {
     EventSystem* events = EventSystem::Current();
     if (events == nullptr) {
         return false;
     }
     const Rect bounds = target.Transform().WorldBounds();
-    constexpr std::array<Vector2, 5> Samples{
-        {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}};
-    return std::any_of(Samples.begin(), Samples.end(), [&](Vector2 sample) {
-        RaycastHit hit;
-        const Vector2 point{bounds.x + sample.x * bounds.width,
-                            bounds.y + sample.y * bounds.height};
-        return events->Raycast(point, hit) && EventSystem::TapTargetAt(hit.element) == &target;
-    });
+    constexpr int GridSide = 8;
+    for (int row = 0; row < GridSide; ++row) {
+        for (int column = 0; column < GridSide; ++column) {
+            const Vector2 point{bounds.x + (column + 0.5f) / GridSide * bounds.width,
+                                bounds.y + (row + 0.5f) / GridSide * bounds.height};
+            RaycastHit hit;
+            if (events->Raycast(point, hit) && EventSystem::TapTargetAt(hit.element) == &target) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void HotspotHint::Show(const std::vector<Rect>& targets) {

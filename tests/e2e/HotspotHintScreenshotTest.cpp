@@ -10,7 +10,6 @@
 #include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/ui/Element.h"
-#include "platform/ui/EventSystem.h"
 #include "session/HotspotHint.h"
 #include "stage_a/AStageControllerTestGame.h"
 #include "stage_a/DragLetter.h"
@@ -52,6 +51,7 @@ private:
     static Setup Windowed() {
         Setup setup;
         setup.headless = false;
+        setup.fixedStep = 1.0 / 60.0;
         return setup;
     }
 
@@ -81,22 +81,15 @@ TEST(HotspotHintScreenshotTest, TheRoomsHotspotsAndTheLetterPiecesAreOutlined) {
     game.Shoot("room");
 
     game.Click("RugHotspot");
-    game.Step();
-    // Every piece a tap on it picks up is outlined.
+    game.StepSeconds(2.0);
+    // Every piece is outlined, even one whose middle is a hollow a tap passes through.
     const std::vector<Rect>& outlined = game.Hint().Outlined();
-    std::size_t reachable = 0;
-    for (const Rect& letter : game.Letters()) {
-        RaycastHit hit;
-        if (!EventSystem::Current()->Raycast(letter.Center(), hit) ||
-            EventSystem::TapTargetAt(hit.element) == nullptr ||
-            EventSystem::TapTargetAt(hit.element)->GetBehaviour<DragLetter>() == nullptr) {
-            continue;
-        }
-        ++reachable;
+    const std::vector<Rect> letters = game.Letters();
+    EXPECT_EQ(letters.size(), 3U);
+    for (const Rect& letter : letters) {
         EXPECT_NE(std::find(outlined.begin(), outlined.end(), letter), outlined.end())
             << "the letter at " << letter.x << ", " << letter.y;
     }
-    EXPECT_GE(reachable, 2U);
     game.Shoot("rug");
 }
 
