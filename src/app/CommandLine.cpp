@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+
+#include "stage_a/AStageController.h"
+#include "stage_b/BStageController.h"
 
 namespace qm {
 namespace {
@@ -29,6 +33,14 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     width = *parsedWidth;
     height = *parsedHeight;
     return true;
+}
+
+// A stage's verification run saves nothing of the player's.
+bool Verifying(const std::vector<std::string>& gameArguments) {
+    return std::any_of(gameArguments.begin(), gameArguments.end(), [](const std::string& argument) {
+        return argument == AStageController::VerifySwitch ||
+               argument == BStageController::VerifySwitch;
+    });
 }
 
 }  // namespace
@@ -111,10 +123,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             break;
         }
     }
-    // A player's own window is remembered; scripted and counted runs leave the memory alone.
-    result.engine.rememberWindow = !result.engine.headless && result.playScript.empty() &&
-                                   !result.engine.frameLimit &&
-                                   result.engine.screenshotPath.empty();
+    // A player's own window is remembered; scripted, counted and verifying runs leave the
+    // memory alone, as a verifying run leaves the saves alone.
+    result.engine.rememberWindow =
+        !result.engine.headless && result.playScript.empty() && !result.engine.frameLimit &&
+        result.engine.screenshotPath.empty() && !Verifying(result.engine.arguments);
     result.engine.restoreWindow = result.engine.rememberWindow && !windowChosen;
     return result;
 }

@@ -25,6 +25,8 @@ TEST(CommandLineTest, OnlyAPlayersRunRemembersTheWindow) {
         {{"--screenshot", "shot.png"}, false, false},
         {{"--play-script", "walk.play"}, false, false},
         {{"--headless"}, false, false},
+        {{"-aStageVerify"}, false, false},
+        {{"-bStageVerify"}, false, false},
     };
     for (const WindowMemoryCase& c : cases) {
         const CommandLine parsed = CommandLine::Parse(c.arguments);
