@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "platform/ScreenRect.h"
 
@@ -20,11 +19,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     ScreenRect SafeArea() const { return safeArea_; }
-    // A new size asks the safe-area query again, since cut-outs move with the window.
+    // A new size asks the safe-area query again, since cut-outs move with the window; the
+    // same size asks nothing (the query may cross into the platform's own language).
     void SetSize(int width, int height);
     void SetSafeArea(const ScreenRect& area) { safeArea_ = area; }
+    // Asks again at the same size: a display turned end over end moves its cut-out.
+    void RefreshSafeArea();
     // The platform's display cut-outs unless replaced (tests stand in for a device).
-    void SetSafeAreaQuery(SafeAreaQuery query) { safeAreaQuery_ = std::move(query); }
+    void SetSafeAreaQuery(SafeAreaQuery query);
 
     // Landscape only: the two landscape orientations, auto-rotating between them.
     void AllowLandscapeOnly();
@@ -40,6 +42,7 @@ private:
     int height_ = 1080;
     ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
     SafeAreaQuery safeAreaQuery_;
+    bool safeAreaAsked_ = false;
     bool landscapeOnly_ = false;
     int targetFrameRate_ = 60;
     PointerShape pointer_ = PointerShape::Arrow;

@@ -139,6 +139,13 @@ void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(engine, event.window);
                 break;
+            case SDL_DISPLAYEVENT:
+                // A phone turned end over end keeps its size but moves its cut-out.
+                if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+                    engine.GetScreen().RefreshSafeArea();
+                    engine.ForceRedraw();
+                }
+                break;
             case SDL_KEYDOWN:
                 HandleKeyDown(engine, event.key, window);
                 break;

@@ -91,6 +91,30 @@ TEST_F(DesktopWindowTest, FullScreenTogglesAndTheWindowComesBackAsItWasLeft) {
     EXPECT_EQ(Size(*engine), std::make_pair(640, 360)) << "a chosen size overrides the memory";
 }
 
+// The same size after the turn, but the cut-out is now on the other side.
+TEST_F(DesktopWindowTest, TurningTheDisplayAsksForTheSafeAreaAgain) {
+    auto engine = Open(1280, 720, false);
+    int turns = 0;
+    engine->GetScreen().SetSafeAreaQuery([&turns](int width, int height) {
+        const float inset = 80.0f;
+        const float left = turns % 2 == 0 ? inset : 0.0f;
+        return ScreenRect{left, 0.0f, static_cast<float>(width) - inset,
+                          static_cast<float>(height)};
+    });
+    engine->Step(Frame);
+    EXPECT_EQ(engine->GetScreen().SafeArea().x, 80.0f);
+
+    ++turns;
+    SDL_Event event{};
+    event.type = SDL_DISPLAYEVENT;
+    event.display.event = SDL_DISPLAYEVENT_ORIENTATION;
+    event.display.data1 = SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+    SDL_PushEvent(&event);
+    engine->Step(Frame);
+    EXPECT_EQ(Size(*engine), (std::pair{1280, 720}));
+    EXPECT_EQ(engine->GetScreen().SafeArea().x, 0.0f);
+}
+
 TEST_F(DesktopWindowTest, AStoredPlaceOffEveryDisplayOpensCentred) {
     {
         Preferences preferences(data_.Path() / "preferences.json");
