@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "platform/Log.h"
+#include "platform/text/FontFileBytes.h"
 
 namespace qm {
 namespace {
@@ -46,11 +49,19 @@ public:
 
 private:
     static hb_font_t* Create(const FontFaceFile& file) {
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
-        if (blob == nullptr) {
-            Log::Warning("Could not open the font file " + file.path + ".");
+        std::string failure;
+        std::shared_ptr<const std::string> bytes = FontFileBytes::Get(file.path, failure);
+        if (!bytes) {
+            Log::Warning("Could not open the font file " + file.path + ": " + failure);
             return nullptr;
         }
+        // The blob holds a share of the bytes until HarfBuzz lets it go.
+        const auto* data = bytes->data();
+        const auto length = static_cast<unsigned>(bytes->size());
+        hb_blob_t* blob = hb_blob_create(
+            data, length, HB_MEMORY_MODE_READONLY,
+            new std::shared_ptr<const std::string>(std::move(bytes)),
+            [](void* share) { delete static_cast<std::shared_ptr<const std::string>*>(share); });
         hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(std::max(0, file.index)));
         hb_blob_destroy(blob);
         hb_font_t* font = hb_font_create(face);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,11 +27,18 @@ public:
     SdfGlyph Rasterize(const FontFaceFile& face, std::uint32_t glyph);
 
 private:
+    // A face read from memory needs its file's bytes for as long as it lives.
+    struct OpenedFace {
+        FT_FaceRec_* face = nullptr;
+        std::shared_ptr<const std::string> bytes;
+    };
+
     FT_FaceRec_* OpenFace(const FontFaceFile& face);
+    FT_FaceRec_* NewFace(const FontFaceFile& file, std::shared_ptr<const std::string>& bytes);
 
     FT_LibraryRec_* library_ = nullptr;
     float pixelSize_;
-    std::map<std::pair<std::string, int>, FT_FaceRec_*> faces_;
+    std::map<std::pair<std::string, int>, OpenedFace> faces_;
 };
 
 }  // namespace qm
