@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/text/FontFileBytes.h"
-
 namespace qm {
 namespace {
 
@@ -48,44 +46,26 @@ GlyphRasterizer::GlyphRasterizer(float pixelSize, int spread) : pixelSize_(pixel
 }
 
 GlyphRasterizer::~GlyphRasterizer() {
-    for (auto& [key, opened] : faces_) {
-        if (opened.face != nullptr) {
-            FT_Done_Face(opened.face);
-        }
-    }
+    faces_.clear();  // before the library they belong to
     if (library_ != nullptr) {
         FT_Done_FreeType(library_);
     }
 }
 
-FT_FaceRec_* GlyphRasterizer::NewFace(const FontFaceFile& file,
-                                      std::shared_ptr<const std::string>& bytes) {
-    std::string failure;
-    bytes = library_ == nullptr ? nullptr : FontFileBytes::Get(file.path, failure);
-    FT_Face face = nullptr;
-    if (!bytes || FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes->data()),
-                                     static_cast<FT_Long>(bytes->size()), file.index, &face) != 0) {
-        return nullptr;
-    }
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(pixelSize_))) != 0) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    return face;
-}
-
 FT_FaceRec_* GlyphRasterizer::OpenFace(const FontFaceFile& file) {
     const std::pair<std::string, int> key{file.path, file.index};
     if (const auto found = faces_.find(key); found != faces_.end()) {
-        return found->second.face;
+        return found->second ? found->second->Face() : nullptr;
     }
-    // A face that failed stays null, so it is not retried per glyph.
-    OpenedFace& opened = faces_[key];
-    opened.face = NewFace(file, opened.bytes);
-    if (opened.face == nullptr) {
-        opened.bytes.reset();
+    auto opened = std::make_unique<FontFileFace>(library_, file);
+    FT_Face face = opened->Face();
+    if (face == nullptr ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(pixelSize_))) != 0) {
+        opened.reset();
+        face = nullptr;
     }
-    return opened.face;
+    faces_[key] = std::move(opened);  // a face that failed stays null, so it is not retried
+    return face;
 }
 
 SdfGlyph GlyphRasterizer::Rasterize(const FontFaceFile& file, std::uint32_t glyph) {

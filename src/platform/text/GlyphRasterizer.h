@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/FontFaceFile.h"
+#include "platform/text/FontFileFace.h"
 #include "platform/text/SdfGlyph.h"
 
 struct FT_LibraryRec_;
@@ -27,18 +28,11 @@ public:
     SdfGlyph Rasterize(const FontFaceFile& face, std::uint32_t glyph);
 
 private:
-    // A face read from memory needs its file's bytes for as long as it lives.
-    struct OpenedFace {
-        FT_FaceRec_* face = nullptr;
-        std::shared_ptr<const std::string> bytes;
-    };
-
     FT_FaceRec_* OpenFace(const FontFaceFile& face);
-    FT_FaceRec_* NewFace(const FontFaceFile& file, std::shared_ptr<const std::string>& bytes);
 
     FT_LibraryRec_* library_ = nullptr;
     float pixelSize_;
-    std::map<std::pair<std::string, int>, OpenedFace> faces_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFileFace>> faces_;
 };
 
 }  // namespace qm
