@@ -1,8 +1,9 @@
 #include "app/PlayScript.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/Resources.h"
 
 namespace qm {
 namespace {
@@ -110,14 +111,13 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
 }
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot read play script " + file.string();
+    std::string failure;
+    const std::optional<std::string> text = Resources::ReadFile(file, failure);
+    if (!text) {
+        error = "cannot read play script " + file.string() + ": " + failure;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(*text, error);
 }
 
 }  // namespace qm

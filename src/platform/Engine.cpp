@@ -16,6 +16,31 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+#ifdef __ANDROID__
+// Inside the APK: "assets/..." and "generated/..." are asset paths, which FileReader opens
+// through SDL from the APK's assets (android/app/build.gradle puts them there).
+std::filesystem::path PackagedData() {
+    return {};
+}
+
+// An APK's asset folders cannot be listed through SDL; a file missing there is warned about
+// when it is asked for.
+bool HasAssetsFolder(const std::filesystem::path& /*assets*/) {
+    return true;
+}
+#else
+// Installed and build trees share one layout, bin/ beside share/quillmere/, so a moved
+// installation still finds its data.
+std::filesystem::path PackagedData() {
+    return (SdlPaths::ExecutableDirectory() / ".." / "share" / "quillmere").lexically_normal();
+}
+
+bool HasAssetsFolder(const std::filesystem::path& assets) {
+    std::error_code error;
+    return std::filesystem::is_directory(assets, error);
+}
+#endif
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -49,10 +74,7 @@ Engine* Engine::Current() {
 }
 
 void Engine::ResolveDirectories() {
-    // Installed and build trees share one layout, bin/ beside share/quillmere/, so a moved
-    // installation still finds its data.
-    const std::filesystem::path data =
-        (SdlPaths::ExecutableDirectory() / ".." / "share" / "quillmere").lexically_normal();
+    const std::filesystem::path data = PackagedData();
     assetsDirectory_ =
         !options_.assetsDirectory.empty() ? options_.assetsDirectory : data / "assets";
     generatedDirectory_ =
@@ -75,8 +97,7 @@ void Engine::ResolveDirectories() {
 }
 
 bool Engine::Start(std::string& failure) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(assetsDirectory_, error)) {
+    if (!HasAssetsFolder(assetsDirectory_)) {
         failure = "Assets folder not found: " + assetsDirectory_.string();
         return false;
     }

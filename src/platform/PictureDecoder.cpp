@@ -6,8 +6,9 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
+#include <string>
 
+#include "platform/FileReader.h"
 #include "platform/Resources.h"
 
 namespace qm {
@@ -133,8 +134,9 @@ std::pair<int, int> PictureDecoder::PngSize(const std::filesystem::path& file) {
     static constexpr std::array<unsigned char, 8> Signature{0x89, 'P',  'N',  'G',
                                                             '\r', '\n', 0x1a, '\n'};
     std::array<unsigned char, 24> header{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+    FileReader reader;
+    std::string failure;
+    if (!reader.Open(file, failure) || reader.Read(header) != header.size() ||
         !std::equal(Signature.begin(), Signature.end(), header.begin()) ||
         std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
         return {0, 0};

@@ -1,16 +1,11 @@
 #include "platform/Resources.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
 
 #include "platform/Engine.h"
+#include "platform/FileReader.h"
 #include "platform/FrameStats.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
@@ -30,54 +25,10 @@ std::vector<std::string_view> Extensions(ResourceKind kind) {
             return {".mp4", ".webm", ".mkv"};
         case ResourceKind::Audio:
             return {".wav", ".ogg", ".flac", ".mp3"};
+        case ResourceKind::Font:
+            return {".ttc", ".otf", ".ttf"};
     }
     return {};
-}
-
-std::string LargerThan(std::size_t limit) {
-    return "larger than " + std::to_string(limit >> 20U) + " MiB";
-}
-
-// Why the open file cannot be read as a whole, or empty when it can.
-std::string RefusalOf(int fd, std::size_t limit) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        return std::strerror(errno);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return std::strerror(EISDIR);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return "not a regular file";
-    }
-    if (static_cast<std::uint64_t>(status.st_size) > limit) {
-        return LargerThan(limit);
-    }
-    return {};
-}
-
-// Up to the end; the limit holds for a file that grows while it is read too.
-std::optional<std::string> ReadToEnd(int fd, std::size_t limit, std::string& failure) {
-    std::string text;
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            failure = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return text;
-        }
-        if (text.size() + static_cast<std::size_t>(count) > limit) {
-            failure = LargerThan(limit);
-            return std::nullopt;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-    }
 }
 
 constexpr int DecodeThreads = 2;
@@ -106,8 +57,7 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
     for (const std::filesystem::path& root : roots_) {
         for (const std::string_view extension : extensions) {
             std::filesystem::path candidate = root / (path + std::string(extension));
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate, error)) {
+            if (FileReader::Exists(candidate)) {
                 return candidate;
             }
         }
@@ -121,17 +71,8 @@ bool Resources::Exists(const std::string& path, ResourceKind kind) const {
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file,
                                                std::string& failure, std::size_t limit) {
-    // Non-blocking, so opening a FIFO with no writer returns at once; fstat then refuses it.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        failure = std::strerror(errno);
-        return std::nullopt;
-    }
-    failure = RefusalOf(fd, limit);
-    std::optional<std::string> text =
-        failure.empty() ? ReadToEnd(fd, limit, failure) : std::nullopt;
-    ::close(fd);
-    return text;
+    FileReader reader;
+    return reader.Open(file, failure) ? reader.ReadToEnd(limit, failure) : std::nullopt;
 }
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file,

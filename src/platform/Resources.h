@@ -61,8 +61,9 @@ public:
     // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot.
     static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name);
-    // The whole content of a regular file of at most `limit` bytes; nothing otherwise, with
-    // the reason in `failure`. A FIFO or device is refused without blocking on it.
+    // The whole content of a regular file (or packaged asset) of at most `limit` bytes, read
+    // through FileReader; nothing otherwise, with the reason in `failure`. A FIFO or device is
+    // refused without blocking on it.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                                std::string& failure, std::size_t limit);
     // The same with the limit of authored files.

@@ -4,13 +4,18 @@
 
 #include <cstdint>
 
+#include "platform/FileReader.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace qm {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file,
                                            std::string& problem) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    FileReader reader;
+    if (!reader.Open(file, problem)) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(reader.Release(), 1);
     if (chunk == nullptr) {
         problem = Mix_GetError();
         return nullptr;

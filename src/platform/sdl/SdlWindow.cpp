@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/EngineOptions.h"
+#include "platform/FileReader.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/sdl/SdlPaths.h"
@@ -22,8 +23,7 @@ std::filesystem::path IconFile() {
     const std::string name = std::string(QUILLMERE_APP_ID) + ".png";
     const std::filesystem::path root = SdlPaths::ExecutableDirectory() / "..";
     for (const std::filesystem::path& folder : {root / "share" / "icons", root / "icons"}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(folder / size / name, error)) {
+        if (FileReader::Exists(folder / size / name)) {
             return (folder / size / name).lexically_normal();
         }
     }
@@ -129,9 +129,12 @@ void SdlWindow::SetIcon() {
     if (file.empty()) {
         return;
     }
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    FileReader reader;
+    std::string failure;
+    SDL_Surface* icon = reader.Open(file, failure) ? IMG_Load_RW(reader.Release(), 1) : nullptr;
     if (icon == nullptr) {
-        Log::Warning("Could not read the window icon " + file.string() + ": " + IMG_GetError());
+        Log::Warning("Could not read the window icon " + file.string() + ": " +
+                     (failure.empty() ? IMG_GetError() : failure));
         return;
     }
     SDL_SetWindowIcon(window_, icon);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/Engine.h"
+#include "platform/FileReader.h"
 #include "platform/Log.h"
 #include "platform/text/FontResolver.h"
 
@@ -38,11 +39,23 @@ std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& pag
     return GlyphAtlas::AlphaPage(*grey);
 }
 
-// Faces are found again when the baking machine's files are not here.
-void FindFaces(std::vector<BakedFace>& faces) {
+// A copy of the face's file in the pack ("Fonts/Faces/NotoSerifCJK-Regular.ttc"), which is
+// where an APK keeps its fonts. True when there is one.
+bool FindPacked(const Resources& resources, FontFaceFile& file) {
+    const std::string name = "Fonts/Faces/" + std::filesystem::path(file.path).stem().string();
+    const std::optional<std::filesystem::path> packed = resources.Resolve(name, ResourceKind::Font);
+    if (packed) {
+        file.path = packed->string();
+    }
+    return packed.has_value();
+}
+
+// A packed copy first, then the baking machine's file; where neither is, fontconfig finds the
+// faces again.
+void FindFaces(const Resources& resources, std::vector<BakedFace>& faces) {
     for (BakedFace& face : faces) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(face.regular.path, error)) {
+        FindPacked(resources, face.bold);
+        if (FindPacked(resources, face.regular) || FileReader::Exists(face.regular.path)) {
             continue;
         }
         if (std::optional<ResolvedFace> resolved = FontResolver::Resolve(face.descriptor)) {
@@ -98,7 +111,7 @@ std::shared_ptr<FontAsset> FontAsset::Load(Resources& resources, const std::stri
             return nullptr;
         }
     }
-    FindFaces(info->faces);
+    FindFaces(resources, info->faces);
     return std::make_shared<FontAsset>(std::move(*info), std::move(pages));
 }
 

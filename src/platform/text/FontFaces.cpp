@@ -1,10 +1,15 @@
 #include "platform/text/FontFaces.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -26,38 +31,54 @@ bool IsChineseScript(std::uint32_t script) {
            script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
 }
 
-// Fonts opened once per file and index; the bold slot of an emboldened face shares its font.
+// HarfBuzz asks for one table at a time, and each is read from the file through FreeType,
+// so a face's outlines (most of a CJK collection) stay on disk.
+hb_blob_t* LoadTable(hb_face_t* /*face*/, hb_tag_t tag, void* source) {
+    FT_Face face = static_cast<FontFileFace*>(source)->Face();
+    FT_ULong length = 0;
+    if (tag == 0 || FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) {
+        return nullptr;
+    }
+    auto* table = new FT_Byte[length];
+    if (FT_Load_Sfnt_Table(face, tag, 0, table, &length) != 0) {
+        delete[] table;
+        return nullptr;
+    }
+    return hb_blob_create(reinterpret_cast<const char*>(table), static_cast<unsigned>(length),
+                          HB_MEMORY_MODE_WRITABLE, table,
+                          [](void* bytes) { delete[] static_cast<FT_Byte*>(bytes); });
+}
+
+// Files opened once per file and index; the bold slot of an emboldened face shares its font.
 class FontOpener {
 public:
-    ~FontOpener() {
-        for (auto& [key, font] : fonts_) {
-            hb_font_destroy(font);
+    explicit FontOpener(FT_LibraryRec_* library) : library_(library) {}
+
+    std::shared_ptr<FontFileFace> Open(const FontFaceFile& file) {
+        std::shared_ptr<FontFileFace>& source = sources_[{file.path, file.index}];
+        if (!source) {
+            source = std::make_shared<FontFileFace>(library_, file);
+            if (source->Face() == nullptr) {
+                Log::Warning("Could not open the font file " + file.path + ": " +
+                             source->Failure());
+            }
         }
-    }
-    hb_font_t* Open(const FontFaceFile& file) {
-        const auto key = std::make_pair(file.path, file.index);
-        if (const auto found = fonts_.find(key); found != fonts_.end()) {
-            return found->second == nullptr ? nullptr : hb_font_reference(found->second);
-        }
-        hb_font_t* font = Create(file);
-        fonts_[key] = font;
-        return font == nullptr ? nullptr : hb_font_reference(font);
+        return source->Face() == nullptr ? nullptr : source;
     }
 
-private:
-    static hb_font_t* Create(const FontFaceFile& file) {
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
-        if (blob == nullptr) {
-            Log::Warning("Could not open the font file " + file.path + ".");
+    static hb_font_t* FontOf(const std::shared_ptr<FontFileFace>& source) {
+        if (!source) {
             return nullptr;
         }
-        hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(std::max(0, file.index)));
-        hb_blob_destroy(blob);
+        hb_face_t* face = hb_face_create_for_tables(&LoadTable, source.get(), nullptr);
         hb_font_t* font = hb_font_create(face);
         hb_face_destroy(face);
         return font;
     }
-    std::map<std::pair<std::string, int>, hb_font_t*> fonts_;
+
+private:
+    FT_LibraryRec_* library_;
+    std::map<std::pair<std::string, int>, std::shared_ptr<FontFileFace>> sources_;
 };
 
 FaceMetrics MetricsOf(hb_font_t* font, float unitsPerEm) {
@@ -71,15 +92,22 @@ FaceMetrics MetricsOf(hb_font_t* font, float unitsPerEm) {
 }  // namespace
 
 FontFaces::FontFaces(const std::vector<BakedFace>& faces) : buffer_(hb_buffer_create()) {
-    FontOpener opener;
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+    }
+    FontOpener opener(library_);
     for (const BakedFace& baked : faces) {
         Face face;
-        face.regular = opener.Open(baked.regular);
-        face.bold = opener.Open(baked.bold);
+        face.regularSource = opener.Open(baked.regular);
+        face.boldSource = opener.Open(baked.bold);
+        face.regular = FontOpener::FontOf(face.regularSource);
+        face.bold = face.boldSource == face.regularSource ? hb_font_reference(face.regular)
+                                                          : FontOpener::FontOf(face.boldSource);
         face.regularFile = baked.regular;
         face.boldFile = baked.bold;
         if (face.bold == nullptr && face.regular != nullptr) {
             face.bold = hb_font_reference(face.regular);
+            face.boldSource = face.regularSource;
             face.boldFile = {baked.regular.path, baked.regular.index, true};
         }
         if (face.regular != nullptr) {
@@ -104,6 +132,10 @@ FontFaces::~FontFaces() {
         hb_font_destroy(face.bold);
     }
     hb_buffer_destroy(buffer_);
+    faces_.clear();  // the files' FreeType faces go before their library
+    if (library_ != nullptr) {
+        FT_Done_FreeType(library_);
+    }
 }
 
 const FontFaceFile& FontFaces::SlotFile(int slot) const {
@@ -183,15 +215,28 @@ void FontFaces::Shape(std::span<const char32_t> text, int start, int length, std
     }
 }
 
+// From the outline in font units, read by FreeType, so HarfBuzz never loads a face's outline
+// table; each glyph is measured once.
 std::pair<float, float> FontFaces::InkExtents(int slot, std::uint32_t glyph) const {
-    hb_glyph_extents_t extents{};
-    hb_font_t* font = FontOf(slot);
-    if (font == nullptr || hb_font_get_glyph_extents(font, glyph, &extents) == 0) {
+    const Face& face = faces_[static_cast<std::size_t>(slot / 2)];
+    const std::shared_ptr<FontFileFace>& source =
+        slot % 2 == 0 ? face.regularSource : face.boldSource;
+    if (!source) {
         return {0.0f, 0.0f};
     }
-    const float unitsPerEm = faces_[static_cast<std::size_t>(slot / 2)].unitsPerEm;
-    return {static_cast<float>(extents.y_bearing) / unitsPerEm,
-            static_cast<float>(extents.y_bearing + extents.height) / unitsPerEm};
+    const std::uint64_t key = (static_cast<std::uint64_t>(slot) << 32U) | glyph;
+    if (const auto known = inks_.find(key); known != inks_.end()) {
+        return known->second;
+    }
+    std::pair<float, float> ink{0.0f, 0.0f};
+    FT_Face outline = source->Face();
+    if (FT_Load_Glyph(outline, glyph, FT_LOAD_NO_SCALE) == 0) {
+        const FT_Glyph_Metrics& metrics = outline->glyph->metrics;
+        ink = {static_cast<float>(metrics.horiBearingY) / face.unitsPerEm,
+               static_cast<float>(metrics.horiBearingY - metrics.height) / face.unitsPerEm};
+    }
+    inks_[key] = ink;
+    return ink;
 }
 
 }  // namespace qm

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/text/FontAssetInfo.h"
 #include "platform/text/FontFaceFile.h"
+#include "platform/text/FontFileFace.h"
 
 struct hb_font_t;
 struct hb_buffer_t;
+struct FT_LibraryRec_;
 
 namespace qm {
 
@@ -67,6 +72,8 @@ private:
     struct Face {
         hb_font_t* regular = nullptr;
         hb_font_t* bold = nullptr;
+        std::shared_ptr<FontFileFace> regularSource;  // null when the file is not readable
+        std::shared_ptr<FontFileFace> boldSource;
         float unitsPerEm = 1000.0f;
         std::vector<std::uint32_t> scripts;
         FontFaceFile regularFile;
@@ -76,8 +83,10 @@ private:
     bool Prefers(const Face& face, std::uint32_t script) const;
     hb_font_t* FontOf(int slot) const;
 
+    FT_LibraryRec_* library_ = nullptr;
     std::vector<Face> faces_;
     hb_buffer_t* buffer_ = nullptr;
+    mutable std::map<std::uint64_t, std::pair<float, float>> inks_;
     FaceMetrics metrics_;
 };
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "platform/FileReader.h"
 #include "platform/Log.h"
 
 namespace qm {
@@ -123,8 +123,7 @@ FontFaceFile Emboldened(FontFaceFile face) {
 }
 
 std::optional<ResolvedFace> ResolveFile(const FontDescriptor& descriptor) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(descriptor.file, error)) {
+    if (!FileReader::Exists(descriptor.file)) {
         Log::Warning("Font file " + descriptor.file + " does not exist.");
         return std::nullopt;
     }

@@ -46,9 +46,7 @@ GlyphRasterizer::GlyphRasterizer(float pixelSize, int spread) : pixelSize_(pixel
 }
 
 GlyphRasterizer::~GlyphRasterizer() {
-    for (auto& [key, face] : faces_) {
-        FT_Done_Face(face);
-    }
+    faces_.clear();  // before the library they belong to
     if (library_ != nullptr) {
         FT_Done_FreeType(library_);
     }
@@ -57,16 +55,16 @@ GlyphRasterizer::~GlyphRasterizer() {
 FT_FaceRec_* GlyphRasterizer::OpenFace(const FontFaceFile& file) {
     const std::pair<std::string, int> key{file.path, file.index};
     if (const auto found = faces_.find(key); found != faces_.end()) {
-        return found->second;
+        return found->second ? found->second->Face() : nullptr;
     }
-    FT_Face face = nullptr;
-    if (library_ == nullptr || FT_New_Face(library_, file.path.c_str(), file.index, &face) != 0) {
-        face = nullptr;
-    } else if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(pixelSize_))) != 0) {
-        FT_Done_Face(face);
+    auto opened = std::make_unique<FontFileFace>(library_, file);
+    FT_Face face = opened->Face();
+    if (face == nullptr ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(pixelSize_))) != 0) {
+        opened.reset();
         face = nullptr;
     }
-    faces_[key] = face;  // a face that failed stays null, so it is not retried per glyph
+    faces_[key] = std::move(opened);  // a face that failed stays null, so it is not retried
     return face;
 }
 

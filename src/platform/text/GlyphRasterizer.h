@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/text/FontFaceFile.h"
+#include "platform/text/FontFileFace.h"
 #include "platform/text/SdfGlyph.h"
 
 struct FT_LibraryRec_;
@@ -30,7 +32,7 @@ private:
 
     FT_LibraryRec_* library_ = nullptr;
     float pixelSize_;
-    std::map<std::pair<std::string, int>, FT_FaceRec_*> faces_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFileFace>> faces_;
 };
 
 }  // namespace qm

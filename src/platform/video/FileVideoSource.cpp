@@ -1,41 +1,31 @@
 #include "platform/video/FileVideoSource.h"
 
-#include <system_error>
-
 namespace qm {
 
 FileVideoSource::FileVideoSource(std::filesystem::path file) : file_(std::move(file)) {}
 
 bool FileVideoSource::Open(std::stop_token /*stop*/, std::string& failure) {
-    std::error_code error;
-    size_ = std::filesystem::file_size(file_, error);
-    if (error) {
-        failure = "Could not open video file " + file_.string() + ": " + error.message();
+    std::string reason;
+    if (!reader_.Open(file_, reason)) {
+        failure = "Could not open video file " + file_.string() + ": " + reason;
         return false;
     }
-    stream_.close();
-    stream_.clear();
-    stream_.open(file_, std::ios::binary);
-    if (!stream_) {
-        failure = "Could not open video file " + file_.string();
+    const std::int64_t size = reader_.Size();
+    if (size < 0) {
+        failure = "Could not open video file " + file_.string() + ": its size is unknown";
+        reader_.Close();
         return false;
     }
+    size_ = static_cast<std::uint64_t>(size);
     return true;
 }
 
 std::size_t FileVideoSource::Read(std::span<std::uint8_t> buffer) {
-    stream_.read(reinterpret_cast<char*>(buffer.data()),
-                 static_cast<std::streamsize>(buffer.size()));
-    return static_cast<std::size_t>(stream_.gcount());
+    return reader_.Read(buffer);
 }
 
 bool FileVideoSource::Seek(std::uint64_t position) {
-    if (position > size_) {
-        return false;
-    }
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(position));
-    return static_cast<bool>(stream_);
+    return position <= size_ && reader_.Seek(position);
 }
 
 }  // namespace qm

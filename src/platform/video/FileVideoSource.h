@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/FileReader.h"
 #include "platform/video/VideoSource.h"
 
 namespace qm {
 
-// A clip in a file on disk.
+// A clip in a file, or a packaged asset, read through FileReader.
 class FileVideoSource final : public VideoSource {
 public:
     explicit FileVideoSource(std::filesystem::path file);
@@ -20,7 +20,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::ifstream stream_;
+    FileReader reader_;
     std::uint64_t size_ = 0;
 };
 
