@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __ANDROID__
+#include <SDL_log.h>
+#endif
+
 namespace qm {
 namespace {
 std::vector<LogEntry>* captureSink = nullptr;
@@ -21,10 +25,21 @@ void Log::Write(LogLevel level, std::string_view message) {
         captureSink->push_back({level, std::string(message)});
     }
     if (!quietOutput) {
-        const char* prefix = level == LogLevel::Error ? "error" : "warning";
-        std::fprintf(stderr, "quillmere %s: %.*s\n", prefix, static_cast<int>(message.size()),
-                     message.data());
+        WriteOut(level, message);
     }
+}
+
+// Android drops what a process writes to stderr; SDL's log reaches logcat there.
+void Log::WriteOut(LogLevel level, std::string_view message) {
+    const int length = static_cast<int>(message.size());
+#ifdef __ANDROID__
+    SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION,
+                   level == LogLevel::Error ? SDL_LOG_PRIORITY_ERROR : SDL_LOG_PRIORITY_WARN,
+                   "%.*s", length, message.data());
+#else
+    const char* prefix = level == LogLevel::Error ? "error" : "warning";
+    std::fprintf(stderr, "quillmere %s: %.*s\n", prefix, length, message.data());
+#endif
 }
 
 void Log::SetCapture(std::vector<LogEntry>* sink) {

@@ -13,7 +13,8 @@ struct LogEntry {
     std::string message;
 };
 
-// The game's only log: English messages to stderr, and to a sink while a test listens.
+// The game's only log: English messages to stderr (logcat on Android), and to a sink while a
+// test listens.
 class Log {
 public:
     static void Warning(std::string_view message);
@@ -23,6 +24,9 @@ public:
     // Entries go to this list as well as stderr; nullptr stops capturing.
     static void SetCapture(std::vector<LogEntry>* sink);
     static void SetQuiet(bool quiet);
+
+private:
+    static void WriteOut(LogLevel level, std::string_view message);
 };
 
 }  // namespace qm

@@ -73,6 +73,11 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
         // The key's release goes to another window.
         engine.GetInput().InjectKeyUp(Key::Space);
     }
+    // A cut-out may be reported only once the window is attached and shown.
+    if (event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED ||
+        event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        engine.GetScreen().RefreshSafeArea();
+    }
     if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         engine.ForceRedraw();
