@@ -45,7 +45,9 @@ protected:
         options.dataDirectory = data_.Path();
         options.arguments = std::move(arguments);
         engine_ = std::make_unique<Engine>(options);
-        AudioEngine::AddTo(*engine_);
+        // The test steps the clock by hand: sounds last their length in game time, however
+        // long a loaded machine takes over a frame.
+        AudioEngine::AddTo(*engine_).SetFollowsGameClock(true);
         std::string failure;
         ASSERT_TRUE(engine_->Start(failure)) << failure;
         BStageScene::Register(*engine_);

@@ -248,9 +248,13 @@ std::optional<int> AudioEngine::FreeChannel() {
     return std::nullopt;
 }
 
+// On the game clock a one-shot lasts its length in game time alone, so what counts as playing
+// does not depend on how fast the machine happened to run the mixer.
 bool AudioEngine::IsOver(const AudioVoice& voice) const {
-    const bool lengthPassed = followsGameClock_ && !voice.loop && voice.secondsLeft <= 0.0;
-    return lengthPassed || Mix_Playing(voice.channel) == 0;
+    if (followsGameClock_ && !voice.loop) {
+        return voice.secondsLeft <= 0.0;
+    }
+    return Mix_Playing(voice.channel) == 0;
 }
 
 void AudioEngine::HaltVoicesWhere(const std::function<bool(AudioVoice&)>& shouldStop) {

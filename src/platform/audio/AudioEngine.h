@@ -50,9 +50,10 @@ public:
     void BeginFrame(double unscaledDelta) override { Advance(unscaledDelta); }
     void EngineStarted() override { Start(); }
 
-    // On a fixed step the game clock runs ahead of the mixer: a one-shot's channel is then
-    // free once its length has passed on the game clock, whatever the mixer has played. By
-    // default, when the running engine has a fixed step.
+    // On a fixed step the game clock runs ahead of (or, on a loaded machine, behind) the
+    // mixer: a one-shot then plays, and holds its channel, for exactly its length on the game
+    // clock, whatever the mixer has played. By default, when the running engine has a fixed
+    // step.
     void SetFollowsGameClock(bool follows) { followsGameClock_ = follows; }
 
     // True only while mixing really runs.

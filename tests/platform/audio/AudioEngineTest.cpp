@@ -103,6 +103,18 @@ TEST_F(AudioEngineTest, OnTheGameClockOneShotsFreeTheirChannelAfterTheirLength) 
     EXPECT_EQ(audio_.PlayingCount(loop), 1u);
 }
 
+// A slow frame lets the mixer finish a sound the game clock has barely started.
+TEST_F(AudioEngineTest, OnTheGameClockAOneShotPlaysItsWholeLengthHoweverSlowTheFrames) {
+    const AudioEventReference click = audio_.Event("Click");  // 35 ms long
+    audio_.SetFollowsGameClock(true);
+    audio_.PostEvent(click, source_);
+    std::this_thread::sleep_for(300ms);
+    engine_.Step(0.02);
+    EXPECT_EQ(audio_.PlayingCount(click), 1u);
+    engine_.Step(0.02);
+    EXPECT_EQ(audio_.PlayingCount(click), 0u);
+}
+
 TEST_F(AudioEngineTest, LoopsStopWithTheirObjectButOneShotsPlayOut) {
     GameObject& doomed = engine_.CreateObject("Doomed");
     const std::uint32_t loop = audio_.PostEvent(audio_.Event("Loop"), doomed);
