@@ -11,4 +11,8 @@ void GameScenes::Register(Engine& engine) {
     BStageScene::Register(engine);
 }
 
+void GameScenes::PrefetchFirstScene(Engine& engine) {
+    AStageScene::Prefetch(engine);
+}
+
 }  // namespace qm

@@ -211,6 +211,7 @@ std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& fil
 }
 
 void Resources::AwaitPicture(const std::string& path) {
+    const FrameStats::Scope scope("decode wait");
     if (!Decoder().Await(path, DecodeWaitLimit)) {
         Log::Error("Picture " + path + " did not decode within " +
                    std::to_string(DecodeWaitLimit.count()) + " s");

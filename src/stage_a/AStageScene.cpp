@@ -2,17 +2,38 @@
 
 #include "content/StageSceneFile.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/text/FontAsset.h"
 #include "stage_a/AStageController.h"
+#include "stage_a/TitleMenuPresentation.h"
 
 namespace qm {
+
+std::optional<AStageSceneReferences> AStageScene::readAhead_;
 
 void AStageScene::Register(Engine& engine) {
     engine.Scenes().Register(Name, &AStageScene::Build);
 }
 
+void AStageScene::Prefetch(Engine& engine) {
+    Resources& resources = engine.GetResources();
+    TitleMenuPresentation::PrefetchBackground(resources);
+    readAhead_ = Read(engine);
+    AudioEngine& audio = engine.Audio();
+    audio.Prefetch(audio.Event(readAhead_->events.titleBgmEvent));
+    if (const std::optional<AStageDefinition>& definition = readAhead_->definition;
+        definition && definition->HasTypography()) {
+        FontAsset::Prefetch(resources, *definition->chineseFont);
+        FontAsset::Prefetch(resources, *definition->latinFont);
+    }
+    TitleMenuPresentation::PrefetchArtwork(resources);
+}
+
 void AStageScene::Build(Engine& engine) {
     GameObject& object = engine.CreateObject("AStage Controller");
-    object.AddBehaviour<AStageController>(Read(engine));
+    AStageSceneReferences references = readAhead_ ? std::move(*readAhead_) : Read(engine);
+    readAhead_.reset();
+    object.AddBehaviour<AStageController>(std::move(references));
 }
 
 AStageSceneReferences AStageScene::Read(Engine& engine) {

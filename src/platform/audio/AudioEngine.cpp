@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -61,6 +62,10 @@ bool AudioEngine::Start() {
         Log::Warning("Audio is off, the game runs silent: " + problem);
         return false;
     }
+    for (const std::string& path : prefetchOnStart_) {
+        StartLoading(path);
+    }
+    prefetchOnStart_.clear();
     return true;
 }
 
@@ -196,20 +201,53 @@ std::optional<float> AudioEngine::PlayingGain(std::uint32_t playingId) const {
     return voice == nullptr ? std::nullopt : std::optional(EffectiveGain(*voice));
 }
 
+void AudioEngine::Prefetch(const AudioEventReference& event) {
+    const AudioBankEntry* entry = event.IsValid() ? Bank().Find(event.Id()) : nullptr;
+    if (entry == nullptr) {
+        return;
+    }
+    if (IsInitialized()) {
+        StartLoading(entry->clip);
+    } else {
+        prefetchOnStart_.push_back(entry->clip);
+    }
+}
+
+void AudioEngine::StartLoading(const std::string& path) {
+    if (clips_.contains(path) || loading_.contains(path)) {
+        return;
+    }
+    loading_[path] = std::async(std::launch::async, &AudioEngine::LoadClip,
+                                resources_.Resolve(path, ResourceKind::Audio));
+}
+
+AudioEngine::LoadedClip AudioEngine::LoadClip(const std::optional<std::filesystem::path>& file) {
+    LoadedClip loaded;
+    if (file) {
+        loaded.clip = AudioClip::Load(*file, loaded.problem);
+    }
+    return loaded;
+}
+
 std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
     if (const auto cached = clips_.find(path); cached != clips_.end()) {
         return cached->second;
     }
-    std::shared_ptr<AudioClip>& clip = clips_[path];
     const std::optional<std::filesystem::path> file = resources_.Resolve(path, ResourceKind::Audio);
+    LoadedClip loaded;
+    if (const auto started = loading_.find(path); started != loading_.end()) {
+        const FrameStats::Scope scope("sound wait");
+        loaded = started->second.get();
+        loading_.erase(started);
+    } else {
+        loaded = LoadClip(file);
+    }
+    std::shared_ptr<AudioClip>& clip = clips_[path];
+    clip = std::move(loaded.clip);
     if (!file) {
         Log::Warning("Audio clip \"" + path + "\" was not found.");
-        return nullptr;
-    }
-    std::string problem;
-    clip = AudioClip::Load(*file, problem);
-    if (!clip) {
-        Log::Warning("Audio clip " + file->string() + " could not be decoded: " + problem);
+    } else if (!clip) {
+        Log::Warning("Audio clip " + file->string() + " could not be decoded: " + loaded.problem);
     }
     return clip;
 }

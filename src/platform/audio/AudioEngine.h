@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ public:
     // A reference that is valid when the bank has this event; unset for an empty name.
     AudioEventReference Event(std::string_view name);
 
+    // Starts decoding the event's clip on a worker thread, so that posting it later need not
+    // wait for the decode; asked before the device opens, as soon as it does.
+    void Prefetch(const AudioEventReference& event);
+
     // The playing id of the new sound, 0 when it cannot play (invalid event, no device,
     // missing clip, no free channel). One-shots may overlap themselves; loops play until
     // stopped.
@@ -88,7 +93,14 @@ public:
     std::optional<float> PlayingGain(std::uint32_t playingId) const;
 
 private:
+    struct LoadedClip {
+        std::shared_ptr<AudioClip> clip;
+        std::string problem;
+    };
+
     std::shared_ptr<AudioClip> Clip(const std::string& path);
+    void StartLoading(const std::string& path);
+    static LoadedClip LoadClip(const std::optional<std::filesystem::path>& file);
     std::uint32_t StartVoice(AudioVoice voice, const AudioClip& clip, std::string_view label);
     std::optional<int> FreeChannel();
     bool IsOver(const AudioVoice& voice) const;
@@ -104,6 +116,8 @@ private:
     std::filesystem::path bankFile_;
     std::optional<AudioBank> bank_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;  // null: failed, warned once
+    std::map<std::string, std::future<LoadedClip>> loading_;
+    std::vector<std::string> prefetchOnStart_;
     std::vector<AudioVoice> voices_;
     std::array<float, 2> busGains_{1.0f, 1.0f};
     std::uint32_t lastPlayingId_ = 0;

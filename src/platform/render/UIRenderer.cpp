@@ -126,13 +126,14 @@ void UIRenderer::Render() {
         const FrameStats::Scope scope("draw list");
         builder_.Build(engine_, list_);
     }
+    engine_.Stats().PicturesWaiting(list_.picturesWaiting);
     const std::size_t fingerprint = Fingerprint(list_);
     if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
         return;
     }
     presented_ = fingerprint;
     engine_.MarkPictureChanged();
-    const FrameStats::Scope scope("draw");
+    const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
     glViewport(0, 0, list_.screenWidth, list_.screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
