@@ -72,12 +72,16 @@ void AddCloseUp(PathList& paths, const AStageDefinition& definition, StoryBeat b
     }
 }
 
-RoomFrame FrameAfter(StoryBeat beat) {
-    AStageProgress next;
-    next.beat = beat == StoryBeat::Complete
-                    ? beat
-                    : static_cast<StoryBeat>(static_cast<std::int32_t>(beat) + 1);
-    return next.Frame();
+StoryBeat NextBeat(StoryBeat beat) {
+    return beat == StoryBeat::Complete
+               ? beat
+               : static_cast<StoryBeat>(static_cast<std::int32_t>(beat) + 1);
+}
+
+RoomFrame NextFrame(StoryBeat next) {
+    AStageProgress progress;
+    progress.beat = next;
+    return progress.Frame();
 }
 
 }  // namespace
@@ -97,8 +101,11 @@ std::vector<std::string> AStageLookAhead::Pictures(const AStageDefinition& defin
     if (progress.beat == StoryBeat::Bedside) {
         AddFrame(paths, view, RoomFrame::AlignedBed);
     }
-    AddFrame(paths, view, FrameAfter(progress.beat));
+    const StoryBeat next = NextBeat(progress.beat);
+    AddFrame(paths, view, NextFrame(next));
     AddCloseUp(paths, definition, progress.beat);
+    // Some of the next beat's pictures show in the room itself (the lock, the lilies).
+    AddCloseUp(paths, definition, next);
     if (progress.beat == StoryBeat::Complete) {
         AddFrame(paths, View(definition, shown.viewIndex - 1), RoomFrame::Complete);
         AddFrame(paths, View(definition, shown.viewIndex + 1), RoomFrame::Complete);

@@ -30,6 +30,11 @@ void AStageScene::Prefetch(Engine& engine) {
 }
 
 void AStageScene::Build(Engine& engine) {
+    if (!readAhead_) {
+        // They decode on the workers while the rest of the title is built.
+        TitleMenuPresentation::PrefetchBackground(engine.GetResources());
+        TitleMenuPresentation::PrefetchArtwork(engine.GetResources());
+    }
     GameObject& object = engine.CreateObject("AStage Controller");
     AStageSceneReferences references = readAhead_ ? std::move(*readAhead_) : Read(engine);
     readAhead_.reset();

@@ -203,13 +203,19 @@ std::optional<float> AudioEngine::PlayingGain(std::uint32_t playingId) const {
 
 void AudioEngine::Prefetch(const AudioEventReference& event) {
     const AudioBankEntry* entry = event.IsValid() ? Bank().Find(event.Id()) : nullptr;
-    if (entry == nullptr) {
+    if (entry != nullptr) {
+        PrefetchClip(entry->clip);
+    }
+}
+
+void AudioEngine::PrefetchClip(const std::string& clipPath) {
+    if (clipPath.empty()) {
         return;
     }
     if (IsInitialized()) {
-        StartLoading(entry->clip);
+        StartLoading(clipPath);
     } else {
-        prefetchOnStart_.push_back(entry->clip);
+        prefetchOnStart_.push_back(clipPath);
     }
 }
 

@@ -67,6 +67,8 @@ public:
     // Starts decoding the event's clip on a worker thread, so that posting it later need not
     // wait for the decode; asked before the device opens, as soon as it does.
     void Prefetch(const AudioEventReference& event);
+    // The same for a clip outside the bank.
+    void PrefetchClip(const std::string& clipPath);
 
     // The playing id of the new sound, 0 when it cannot play (invalid event, no device,
     // missing clip, no free channel). One-shots may overlap themselves; loops play until
