@@ -279,6 +279,19 @@ void Resources::KeepWithinBudget() {
     }
 }
 
+std::shared_ptr<Texture> Resources::DecodedNotUploaded() const {
+    const CachedTexture* earliest = nullptr;
+    for (const auto& [path, cached] : textures_) {
+        const Texture& texture = *cached.texture;
+        const bool waiting = texture.IsReady() && texture.GpuName() == 0 &&
+                             !texture.PixelsReleased() && !texture.IsRenderTarget();
+        if (waiting && (earliest == nullptr || cached.lastUse < earliest->lastUse)) {
+            earliest = &cached;
+        }
+    }
+    return earliest != nullptr ? earliest->texture : nullptr;
+}
+
 void Resources::ReleaseUnusedPictures() {
     std::erase_if(textures_, [](const auto& entry) {
         return entry.second.texture.use_count() == 1 && entry.second.texture->IsReady();

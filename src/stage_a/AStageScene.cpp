@@ -19,8 +19,12 @@ void AStageScene::Prefetch(Engine& engine) {
     Resources& resources = engine.GetResources();
     TitleMenuPresentation::PrefetchBackground(resources);
     readAhead_ = Read(engine);
+    // The title's own sounds play in its first frame.
     AudioEngine& audio = engine.Audio();
-    audio.Prefetch(audio.Event(readAhead_->events.titleBgmEvent));
+    const AStageAudioEvents& events = readAhead_->events;
+    for (const std::string* event : {&events.titleBgmEvent, &events.mothStartEvent}) {
+        audio.Prefetch(audio.Event(*event));
+    }
     if (const std::optional<AStageDefinition>& definition = readAhead_->definition;
         definition && definition->HasTypography()) {
         FontAsset::Prefetch(resources, *definition->chineseFont);

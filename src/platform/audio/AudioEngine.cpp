@@ -220,39 +220,34 @@ void AudioEngine::PrefetchClip(const std::string& clipPath) {
 }
 
 void AudioEngine::StartLoading(const std::string& path) {
-    if (clips_.contains(path) || loading_.contains(path)) {
+    if (clips_.contains(path)) {
         return;
     }
-    loading_[path] = std::async(std::launch::async, &AudioEngine::LoadClip,
-                                resources_.Resolve(path, ResourceKind::Audio));
-}
-
-AudioEngine::LoadedClip AudioEngine::LoadClip(const std::optional<std::filesystem::path>& file) {
-    LoadedClip loaded;
-    if (file) {
-        loaded.clip = AudioClip::Load(*file, loaded.problem);
+    if (const std::optional<std::filesystem::path> file =
+            resources_.Resolve(path, ResourceKind::Audio)) {
+        loader_.Request(path, *file);
     }
-    return loaded;
 }
 
 std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
     if (const auto cached = clips_.find(path); cached != clips_.end()) {
         return cached->second;
     }
-    const std::optional<std::filesystem::path> file = resources_.Resolve(path, ResourceKind::Audio);
-    LoadedClip loaded;
-    if (const auto started = loading_.find(path); started != loading_.end()) {
-        const FrameStats::Scope scope("sound wait");
-        loaded = started->second.get();
-        loading_.erase(started);
-    } else {
-        loaded = LoadClip(file);
-    }
     std::shared_ptr<AudioClip>& clip = clips_[path];
-    clip = std::move(loaded.clip);
+    const std::optional<std::filesystem::path> file = resources_.Resolve(path, ResourceKind::Audio);
     if (!file) {
         Log::Warning("Audio clip \"" + path + "\" was not found.");
-    } else if (!clip) {
+        return nullptr;
+    }
+    AudioClipLoader::Loaded loaded;
+    if (loader_.Requested(path)) {
+        const FrameStats::Scope scope("sound wait");
+        loaded = loader_.Take(path);
+    } else {
+        loaded = AudioClipLoader::Load(*file);
+    }
+    clip = std::move(loaded.clip);
+    if (!clip) {
         Log::Warning("Audio clip " + file->string() + " could not be decoded: " + loaded.problem);
     }
     return clip;

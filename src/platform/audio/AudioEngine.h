@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 
 #include "platform/EngineSystem.h"
 #include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioEventReference.h"
 #include "platform/audio/AudioFade.h"
@@ -95,14 +95,8 @@ public:
     std::optional<float> PlayingGain(std::uint32_t playingId) const;
 
 private:
-    struct LoadedClip {
-        std::shared_ptr<AudioClip> clip;
-        std::string problem;
-    };
-
     std::shared_ptr<AudioClip> Clip(const std::string& path);
     void StartLoading(const std::string& path);
-    static LoadedClip LoadClip(const std::optional<std::filesystem::path>& file);
     std::uint32_t StartVoice(AudioVoice voice, const AudioClip& clip, std::string_view label);
     std::optional<int> FreeChannel();
     bool IsOver(const AudioVoice& voice) const;
@@ -118,8 +112,8 @@ private:
     std::filesystem::path bankFile_;
     std::optional<AudioBank> bank_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;  // null: failed, warned once
-    std::map<std::string, std::future<LoadedClip>> loading_;
     std::vector<std::string> prefetchOnStart_;
+    AudioClipLoader loader_;  // after the device: its clips are freed first
     std::vector<AudioVoice> voices_;
     std::array<float, 2> busGains_{1.0f, 1.0f};
     std::uint32_t lastPlayingId_ = 0;

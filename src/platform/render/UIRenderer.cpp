@@ -129,6 +129,7 @@ void UIRenderer::Render() {
     engine_.Stats().PicturesWaiting(list_.picturesWaiting);
     const std::size_t fingerprint = Fingerprint(list_);
     if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
+        UploadAhead();
         return;
     }
     presented_ = fingerprint;
@@ -163,6 +164,15 @@ void UIRenderer::Render() {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+// A frame that draws nothing uploads one picture decoded ahead, so that the frame that shows it
+// need not.
+void UIRenderer::UploadAhead() {
+    if (const std::shared_ptr<Texture> texture = engine_.GetResources().DecodedNotUploaded()) {
+        const FrameStats::Scope scope("upload ahead", FrameStats::Work::Graphics);
+        textures_.Bind(texture.get(), false);
+    }
 }
 
 void UIRenderer::UploadGeometry() {
