@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include <filesystem>
+
 #include "platform/Engine.h"
 #include "stage_a/AStageScene.h"
 #include "stage_b/BStageScene.h"
@@ -12,7 +14,11 @@ void GameScenes::Register(Engine& engine) {
 }
 
 void GameScenes::PrefetchFirstScene(Engine& engine) {
-    AStageScene::Prefetch(engine);
+    // Without its assets the engine does not start, and says so in one line of its own.
+    std::error_code error;
+    if (std::filesystem::is_directory(engine.AssetsDirectory(), error)) {
+        AStageScene::Prefetch(engine);
+    }
 }
 
 }  // namespace qm
