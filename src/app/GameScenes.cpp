@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include <filesystem>
+
 #include "platform/Engine.h"
 #include "stage_a/AStageScene.h"
 #include "stage_b/BStageScene.h"
@@ -9,6 +11,14 @@ namespace qm {
 void GameScenes::Register(Engine& engine) {
     AStageScene::Register(engine);
     BStageScene::Register(engine);
+}
+
+void GameScenes::PrefetchFirstScene(Engine& engine) {
+    // Without its assets the engine does not start, and says so in one line of its own.
+    std::error_code error;
+    if (std::filesystem::is_directory(engine.AssetsDirectory(), error)) {
+        AStageScene::Prefetch(engine);
+    }
 }
 
 }  // namespace qm

@@ -8,6 +8,8 @@ class Engine;
 class GameScenes {
 public:
     static void Register(Engine& engine);
+    // Asks for what the first scene shows first, before the window opens.
+    static void PrefetchFirstScene(Engine& engine);
     static constexpr const char* FirstScene = "AStage";
 };
 

@@ -69,18 +69,22 @@ int main(int argc, char** argv) {
     }
 
     qm::Engine engine(commandLine.engine);
+    engine.Stats().Milestone("engine");
     qm::AudioEngine::AddTo(engine);
+    qm::GameScenes::PrefetchFirstScene(engine);
     std::string failure;
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
         return 1;
     }
     qm::UIRenderer::AddTo(engine);
+    engine.Stats().Milestone("renderer");
     qm::ScreenNotice::AddTo(engine);
     qm::PuzzleBgmPlayer::ResetForPlaySession();
     qm::GameScenes::Register(engine);
     if (engine.Scenes().IsRegistered(qm::GameScenes::FirstScene)) {
         engine.Scenes().LoadNow(qm::GameScenes::FirstScene);
+        engine.Stats().Milestone("first scene");
     }
     return RunGame(engine, commandLine, script);
 }

@@ -106,6 +106,10 @@ bool Engine::Start(std::string& failure) {
         session_.reset();
         return false;
     }
+    // Before the window, so that what the systems start (sounds decoding) runs while it opens.
+    for (std::size_t index = 0; index < systems_.size(); ++index) {
+        systems_[index]->EngineStarted();
+    }
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>();
         if (!window_->Open(options_, preferences_, failure)) {
@@ -113,9 +117,7 @@ bool Engine::Start(std::string& failure) {
             return false;
         }
         RefreshScreenSize();
-    }
-    for (std::size_t index = 0; index < systems_.size(); ++index) {
-        systems_[index]->EngineStarted();
+        stats_.Milestone("window");
     }
     lastFrameTime_ = std::chrono::steady_clock::now();
     return true;
@@ -184,12 +186,18 @@ void Engine::Step(double unscaledDelta) {
         }
     }
     {
-        const FrameStats::Scope scope("input");
+        const FrameStats::Scope scope("events");
         if (session_) {
             SdlEventPump::Poll(*this, window_.get());
         }
         input_.BeginFrame();
+    }
+    {
+        const FrameStats::Scope scope("pictures");
         resources_.AcceptFinishedPictures();
+    }
+    {
+        const FrameStats::Scope scope("input");
         for (std::size_t index = 0; index < systems_.size(); ++index) {
             systems_[index]->ProcessInput();
         }
@@ -278,7 +286,7 @@ void Engine::Present() {
         screenshotRequest_.clear();
     }
     {
-        const FrameStats::Scope scope("present");
+        const FrameStats::Scope scope("present", FrameStats::Work::Graphics);
         window_->Present();
     }
     redrawForced_ = false;

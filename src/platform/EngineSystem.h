@@ -11,7 +11,7 @@ public:
     virtual void BeginFrame(double /*unscaledDelta*/) {}
     virtual void ProcessInput() {}
     virtual void Render() {}
-    // Once the engine has started (after its window opened, when it has one).
+    // Once the engine has started, before its window (if any) opens.
     virtual void EngineStarted() {}
 };
 

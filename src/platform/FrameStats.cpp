@@ -55,36 +55,79 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes here
 }
 
+// Slowest first by `key`, at most LongestKept of them.
+template <typename Key>
+void KeepIfLong(std::vector<FrameStats::Frame>& longest, const FrameStats::Frame& frame, Key key) {
+    const auto slower = [&](const FrameStats::Frame& a, const FrameStats::Frame& b) {
+        return key(a) > key(b);
+    };
+    if (longest.size() == FrameStats::LongestKept && !slower(frame, longest.back())) {
+        return;
+    }
+    longest.insert(std::upper_bound(longest.begin(), longest.end(), frame, slower), frame);
+    if (longest.size() > FrameStats::LongestKept) {
+        longest.pop_back();
+    }
+}
+
+nlohmann::json Summary(const FrameTimeHistogram& times) {
+    return {{"p50", times.Percentile(0.5)},
+            {"p99", times.Percentile(0.99)},
+            {"max", times.Longest()},
+            {"over_33", times.LongerThan(33.0)}};
+}
+
+nlohmann::json FramesJson(const std::vector<FrameStats::Frame>& frames) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const FrameStats::Frame& frame : frames) {
+        nlohmann::json waited = nlohmann::json::object();
+        for (std::size_t index = 0; index < frame.shareCount; ++index) {
+            waited[frame.shares[index].what] = frame.shares[index].milliseconds;
+        }
+        list.push_back({{"frame", frame.index},
+                        {"milliseconds", frame.milliseconds},
+                        {"game_milliseconds", frame.GameMilliseconds()},
+                        {"waited_on", waited}});
+    }
+    return list;
+}
+
+nlohmann::json SecondsOrNull(double seconds) {
+    return seconds < 0.0 ? nlohmann::json() : nlohmann::json(seconds);
+}
+
 }  // namespace
 
-FrameStats::Scope::Scope(const char* what)
-    : stats_(frameInProgress), what_(what), start_(std::chrono::steady_clock::now()) {}
+FrameStats::Scope::Scope(const char* what, Work work)
+    : stats_(frameInProgress), what_(what), work_(work), start_(std::chrono::steady_clock::now()) {}
 
 FrameStats::Scope::~Scope() {
     if (stats_ != nullptr && stats_ == frameInProgress) {
-        stats_->Add(what_, Milliseconds(std::chrono::steady_clock::now() - start_));
+        stats_->Add(what_, Milliseconds(std::chrono::steady_clock::now() - start_), work_);
     }
 }
 
 FrameStats::FrameStats() {
     longest_.reserve(LongestKept + 1);
+    longestGame_.reserve(LongestKept + 1);
 }
 
 void FrameStats::BeginFrame() {
     frameInProgress = this;
-    current_.index = stepped_;
+    current_.index = all_.Count();
     current_.shareCount = 0;
+    current_.graphicsMilliseconds = 0.0;
+    picturesWaiting_ = 0;
     frameStart_ = std::chrono::steady_clock::now();
 }
 
 void FrameStats::EndFrame() {
     frameInProgress = nullptr;
     current_.milliseconds = Milliseconds(std::chrono::steady_clock::now() - frameStart_);
-    const auto bucket = static_cast<std::size_t>(current_.milliseconds * 10.0);
-    ++histogram_[std::min(bucket, Buckets - 1)];
-    longestMilliseconds_ = std::max(longestMilliseconds_, current_.milliseconds);
-    ++stepped_;
-    KeepIfLong(current_);
+    all_.Add(current_.milliseconds);
+    game_.Add(current_.GameMilliseconds());
+    KeepIfLong(longest_, current_, [](const Frame& frame) { return frame.milliseconds; });
+    KeepIfLong(longestGame_, current_, [](const Frame& frame) { return frame.GameMilliseconds(); });
 }
 
 void FrameStats::FramePresented() {
@@ -93,8 +136,19 @@ void FrameStats::FramePresented() {
 }
 
 void FrameStats::FrameShown() {
+    const bool whole = picturesWaiting_ == 0;
+    if (!whole) {
+        ++presentedIncomplete_;
+    }
+    if (firstWholeFrameSeconds_ >= 0.0) {
+        return;
+    }
+    const double now = SecondsSinceProcessStart();
     if (firstFrameSeconds_ < 0.0) {
-        firstFrameSeconds_ = SecondsSinceProcessStart();
+        firstFrameSeconds_ = now;
+    }
+    if (whole) {
+        firstWholeFrameSeconds_ = now;
     }
 }
 
@@ -103,7 +157,19 @@ void FrameStats::TextureBytesChanged(std::int64_t delta) {
     peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes_);
 }
 
-void FrameStats::Add(const char* what, double milliseconds) {
+void FrameStats::Milestone(const char* what) {
+    const bool known = std::any_of(milestones_.begin(), milestones_.end(), [&](const auto& kept) {
+        return std::string_view(kept.first) == what;
+    });
+    if (!known) {
+        milestones_.emplace_back(what, SecondsSinceProcessStart());
+    }
+}
+
+void FrameStats::Add(const char* what, double milliseconds, Work work) {
+    if (work == Work::Graphics) {
+        current_.graphicsMilliseconds += milliseconds;
+    }
     for (std::size_t index = 0; index < current_.shareCount; ++index) {
         if (std::string_view(current_.shares[index].what) == what) {
             current_.shares[index].milliseconds += milliseconds;
@@ -115,63 +181,22 @@ void FrameStats::Add(const char* what, double milliseconds) {
     }
 }
 
-void FrameStats::KeepIfLong(const Frame& frame) {
-    const auto slower = [](const Frame& a, const Frame& b) {
-        return a.milliseconds > b.milliseconds;
-    };
-    if (longest_.size() == LongestKept && !slower(frame, longest_.back())) {
-        return;
-    }
-    longest_.insert(std::upper_bound(longest_.begin(), longest_.end(), frame, slower), frame);
-    if (longest_.size() > LongestKept) {
-        longest_.pop_back();
-    }
-}
-
-// The upper edge of the bucket that holds this fraction of the frames.
-double FrameStats::Percentile(double fraction) const {
-    const auto wanted =
-        static_cast<std::uint64_t>(std::ceil(fraction * static_cast<double>(stepped_)));
-    std::uint64_t counted = 0;
-    for (std::size_t bucket = 0; bucket < Buckets; ++bucket) {
-        counted += histogram_[bucket];
-        if (counted >= wanted && counted > 0) {
-            return std::min(static_cast<double>(bucket + 1) / 10.0, longestMilliseconds_);
-        }
-    }
-    return 0.0;
-}
-
-std::uint64_t FrameStats::FramesLongerThan(double milliseconds) const {
-    const auto first = static_cast<std::size_t>(milliseconds * 10.0);
-    std::uint64_t count = 0;
-    for (std::size_t bucket = std::min(first, Buckets); bucket < Buckets; ++bucket) {
-        count += histogram_[bucket];
-    }
-    return count;
-}
-
 std::string FrameStats::ToJson() const {
-    nlohmann::json longest = nlohmann::json::array();
-    for (const Frame& frame : longest_) {
-        nlohmann::json waited = nlohmann::json::object();
-        for (std::size_t index = 0; index < frame.shareCount; ++index) {
-            waited[frame.shares[index].what] = frame.shares[index].milliseconds;
-        }
-        longest.push_back(
-            {{"frame", frame.index}, {"milliseconds", frame.milliseconds}, {"waited_on", waited}});
+    nlohmann::json startUp = nlohmann::json::object();
+    for (const auto& [what, seconds] : milestones_) {
+        startUp[what] = seconds;
     }
     const nlohmann::json stats = {
-        {"frames_stepped", stepped_},
+        {"frames_stepped", all_.Count()},
         {"frames_presented", presented_},
-        {"frame_milliseconds",
-         {{"p50", Percentile(0.5)},
-          {"p99", Percentile(0.99)},
-          {"max", longestMilliseconds_},
-          {"over_33", FramesLongerThan(33.0)}}},
-        {"longest_frames", longest},
-        {"first_frame_seconds",
-         firstFrameSeconds_ < 0.0 ? nlohmann::json() : nlohmann::json(firstFrameSeconds_)},
+        {"frames_presented_with_pictures_missing", presentedIncomplete_},
+        {"frame_milliseconds", Summary(all_)},
+        {"game_milliseconds", Summary(game_)},
+        {"longest_frames", FramesJson(longest_)},
+        {"longest_game_frames", FramesJson(longestGame_)},
+        {"start_up_seconds", startUp},
+        {"first_frame_seconds", SecondsOrNull(firstFrameSeconds_)},
+        {"first_whole_frame_seconds", SecondsOrNull(firstWholeFrameSeconds_)},
         {"peak_rss_mib", PeakResidentMiB()},
         {"peak_texture_bytes", peakTextureBytes_},
     };

@@ -152,6 +152,7 @@ std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& fil
 }
 
 void Resources::AwaitPicture(const std::string& path) {
+    const FrameStats::Scope scope("decode wait");
     if (!Decoder().Await(path, DecodeWaitLimit)) {
         Log::Error("Picture " + path + " did not decode within " +
                    std::to_string(DecodeWaitLimit.count()) + " s");
@@ -217,6 +218,19 @@ void Resources::KeepWithinBudget() {
         bytes -= oldest->second.texture->ByteSize();
         textures_.erase(oldest);
     }
+}
+
+std::shared_ptr<Texture> Resources::DecodedNotUploaded() const {
+    const CachedTexture* earliest = nullptr;
+    for (const auto& [path, cached] : textures_) {
+        const Texture& texture = *cached.texture;
+        const bool waiting = texture.IsReady() && texture.GpuName() == 0 &&
+                             !texture.PixelsReleased() && !texture.IsRenderTarget();
+        if (waiting && (earliest == nullptr || cached.lastUse < earliest->lastUse)) {
+            earliest = &cached;
+        }
+    }
+    return earliest != nullptr ? earliest->texture : nullptr;
 }
 
 void Resources::ReleaseUnusedPictures() {

@@ -44,6 +44,9 @@ public:
     // Waits for one picture's decode (a fixed step does, so runs repeat), then accepts the
     // finished ones; an error names the picture when the worker takes too long.
     void AwaitPicture(const std::string& path);
+    // A decoded picture not on the GPU yet, the earliest asked for first; nullptr when there is
+    // none. The renderer uploads such pictures in frames it does not draw.
+    std::shared_ptr<Texture> DecodedNotUploaded() const;
     // Drops the cached pictures nothing else holds (the scene that held them is gone).
     void ReleaseUnusedPictures();
     void ForceBackgroundDecodes() { forceBackground_ = true; }

@@ -73,6 +73,7 @@ void AStageController::Start() {
     } else {
         ResumeStageMusic();
     }
+    PrefetchSounds();
 }
 
 void AStageController::Update() {

@@ -191,6 +191,8 @@ private:
     void PlayStageMusic();
     void SetClipVolume(float volume);
     AudioEventReference EventReference(const std::string& name) const;
+    // Every sound the stage may play starts decoding now, so that none waits on first use.
+    void PrefetchSounds() const;
     void PostAudioEvent(const std::string& event);
     void PostPetalSound(std::int32_t petal);
 

@@ -12,6 +12,17 @@ AudioEventReference AStageController::EventReference(const std::string& name) co
     return GetEngine().Audio().Event(name);
 }
 
+void AStageController::PrefetchSounds() const {
+    AudioEngine& audio = GetEngine().Audio();
+    AStageAudioEvents::Fields(events_, [&](const char* /*key*/, const std::string& event) {
+        audio.Prefetch(audio.Event(event));
+    });
+    for (const std::string* clip :
+         {&definition_->tapSound, &definition_->solvedSound, &definition_->transitionSound}) {
+        audio.PrefetchClip(*clip);
+    }
+}
+
 void AStageController::PostAudioEvent(const std::string& event) {
     qm::PostAudioEvent(Object(), EventReference(event));
 }

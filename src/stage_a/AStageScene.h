@@ -51,8 +51,14 @@ public:
     static constexpr const char* SceneFile = "Scenes/AStage.json";
 
     static void Register(Engine& engine);
+    // Starts decoding what the title's first frame shows, its background first, while the
+    // window opens; the next build uses the scene file read here.
+    static void Prefetch(Engine& engine);
     static void Build(Engine& engine);
     static AStageSceneReferences Read(Engine& engine);
+
+private:
+    static std::optional<AStageSceneReferences> readAhead_;
 };
 
 }  // namespace qm

@@ -17,6 +17,7 @@
 #include "session/AStageViewport.h"
 #include "session/PlayAreaCanvas.h"
 #include "stage_a/AStageController.h"
+#include "stage_a/AStageLookAhead.h"
 #include "stage_a/DragLetter.h"
 
 namespace qm {
@@ -210,6 +211,11 @@ void AStageUI::Rebuild() {
     for (Handle<DragLetter>& letter : draggableLetters_) {
         letter.Reset();
     }
+    DrawScreen();
+    AskAhead();
+}
+
+void AStageUI::DrawScreen() {
     if (owner_.TitleOpen()) {
         DrawTitle();
         DrawOverlay();
@@ -222,6 +228,11 @@ void AStageUI::Rebuild() {
         return;
     }
     DrawRoom();
+}
+
+void AStageUI::AskAhead() const {
+    owner_.GetEngine().GetResources().Prefetch(AStageLookAhead::Pictures(
+        Definition(), owner_.Progress(), {owner_.TitleOpen(), owner_.ViewIndex()}));
 }
 
 void AStageUI::DrawRoom() {

@@ -103,6 +103,9 @@ private:
     void DrawQuote();
 
     // Room and puzzles.
+    void DrawScreen();
+    // After drawing, so that what the screen shows decodes first.
+    void AskAhead() const;
     void DrawRoom();
     void DrawRoomArtwork();
     void DrawRoomLilies(bool roomHasPicture);

@@ -29,6 +29,8 @@ struct Entry {
     std::function<void()> action;
 };
 
+constexpr const char* ArtFolder = "TitleMenu/";
+
 std::vector<Entry> Entries(bool canContinue, const TitleMenuActions& actions) {
     if (canContinue) {
         return {{"NewGame", "start", actions.start},
@@ -142,9 +144,24 @@ bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& de
     return true;
 }
 
+void TitleMenuPresentation::PrefetchBackground(Resources& resources) {
+    resources.Prefetch({std::string(ArtFolder) + "background"});
+}
+
+void TitleMenuPresentation::PrefetchArtwork(Resources& resources) {
+    std::vector<std::string> paths;
+    for (const char* name : {"title-zh", "title-en"}) {
+        paths.push_back(ArtFolder + std::string(name));
+    }
+    for (const Entry& entry : Entries(true, {})) {
+        paths.push_back(ArtFolder + std::string(entry.artwork));
+    }
+    resources.Prefetch(paths);
+}
+
 std::shared_ptr<Texture> TitleMenuPresentation::Art(const std::string& name) {
     Engine* engine = Engine::Current();
-    return engine != nullptr ? engine->GetResources().LoadTexture("TitleMenu/" + name) : nullptr;
+    return engine != nullptr ? engine->GetResources().LoadTexture(ArtFolder + name) : nullptr;
 }
 
 RawImage& TitleMenuPresentation::Picture(const std::string& name, Element& parent,

@@ -11,6 +11,7 @@ namespace qm {
 
 class Element;
 class FontAsset;
+class Resources;
 class RawImage;
 class Text;
 class Texture;
@@ -34,6 +35,11 @@ public:
     // False, with nothing built, when the background painting is missing.
     static bool TryBuild(Element& parent, const AStageDefinition& definition, bool canContinue,
                          const TitleMenuActions& actions);
+
+    // Starts decoding the title's pictures: the background first, or else everything before
+    // it. The moth's frames are asked for when the title is built.
+    static void PrefetchBackground(Resources& resources);
+    static void PrefetchArtwork(Resources& resources);
 
     // "TitleMenu/" + name, or none.
     static std::shared_ptr<Texture> Art(const std::string& name);

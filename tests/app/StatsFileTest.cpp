@@ -44,9 +44,23 @@ TEST(StatsFileTest, AShortRunWritesItsFigures) {
             EXPECT_GE(longest[index - 1].at("milliseconds"), longest[index].at("milliseconds"));
         }
         EXPECT_TRUE(longest.front().at("waited_on").contains("update"));
+        // The game's share leaves the graphics driver out, so it is never the larger.
+        const auto& game = stats.at("game_milliseconds");
+        EXPECT_LE(game.at("max").get<double>(), times.at("max").get<double>());
+        EXPECT_LE(game.at("p99").get<double>(), times.at("p99").get<double>());
+        const auto& longestGame = stats.at("longest_game_frames");
+        ASSERT_EQ(longestGame.size(), 10U);
+        EXPECT_EQ(longestGame.front().at("game_milliseconds"), game.at("max"));
         const double firstFrame = stats.at("first_frame_seconds");
         EXPECT_GT(firstFrame, 0.0);
         EXPECT_LT(firstFrame, 60.0);
+        // A frame that leaves out a picture still decoding is not yet the whole first frame.
+        const double firstWhole = stats.at("first_whole_frame_seconds");
+        EXPECT_GE(firstWhole, firstFrame);
+        EXPECT_LE(stats.at("frames_presented_with_pictures_missing").get<int>(), presented);
+        const auto& startUp = stats.at("start_up_seconds");
+        EXPECT_LE(startUp.at("first scene").get<double>(), firstFrame);
+        EXPECT_EQ(startUp.contains("window"), run.windowed);
         EXPECT_GT(stats.at("peak_rss_mib").get<double>(), 1.0);
         EXPECT_EQ(stats.at("peak_texture_bytes").get<long long>() > 0, run.windowed);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -61,6 +62,10 @@ bool AudioEngine::Start() {
         Log::Warning("Audio is off, the game runs silent: " + problem);
         return false;
     }
+    for (const std::string& path : prefetchOnStart_) {
+        StartLoading(path);
+    }
+    prefetchOnStart_.clear();
     return true;
 }
 
@@ -196,6 +201,34 @@ std::optional<float> AudioEngine::PlayingGain(std::uint32_t playingId) const {
     return voice == nullptr ? std::nullopt : std::optional(EffectiveGain(*voice));
 }
 
+void AudioEngine::Prefetch(const AudioEventReference& event) {
+    const AudioBankEntry* entry = event.IsValid() ? Bank().Find(event.Id()) : nullptr;
+    if (entry != nullptr) {
+        PrefetchClip(entry->clip);
+    }
+}
+
+void AudioEngine::PrefetchClip(const std::string& clipPath) {
+    if (clipPath.empty()) {
+        return;
+    }
+    if (IsInitialized()) {
+        StartLoading(clipPath);
+    } else {
+        prefetchOnStart_.push_back(clipPath);
+    }
+}
+
+void AudioEngine::StartLoading(const std::string& path) {
+    if (clips_.contains(path)) {
+        return;
+    }
+    if (const std::optional<std::filesystem::path> file =
+            resources_.Resolve(path, ResourceKind::Audio)) {
+        loader_.Request(path, *file);
+    }
+}
+
 std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
     if (const auto cached = clips_.find(path); cached != clips_.end()) {
         return cached->second;
@@ -206,10 +239,16 @@ std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
         Log::Warning("Audio clip \"" + path + "\" was not found.");
         return nullptr;
     }
-    std::string problem;
-    clip = AudioClip::Load(*file, problem);
+    AudioClipLoader::Loaded loaded;
+    if (loader_.Requested(path)) {
+        const FrameStats::Scope scope("sound wait");
+        loaded = loader_.Take(path);
+    } else {
+        loaded = AudioClipLoader::Load(*file);
+    }
+    clip = std::move(loaded.clip);
     if (!clip) {
-        Log::Warning("Audio clip " + file->string() + " could not be decoded: " + problem);
+        Log::Warning("Audio clip " + file->string() + " could not be decoded: " + loaded.problem);
     }
     return clip;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/EngineSystem.h"
 #include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioEventReference.h"
 #include "platform/audio/AudioFade.h"
@@ -64,6 +65,12 @@ public:
     // A reference that is valid when the bank has this event; unset for an empty name.
     AudioEventReference Event(std::string_view name);
 
+    // Starts decoding the event's clip on a worker thread, so that posting it later need not
+    // wait for the decode; asked before the device opens, as soon as it does.
+    void Prefetch(const AudioEventReference& event);
+    // The same for a clip outside the bank.
+    void PrefetchClip(const std::string& clipPath);
+
     // The playing id of the new sound, 0 when it cannot play (invalid event, no device,
     // missing clip, no free channel). One-shots may overlap themselves; loops play until
     // stopped.
@@ -90,6 +97,7 @@ public:
 
 private:
     std::shared_ptr<AudioClip> Clip(const std::string& path);
+    void StartLoading(const std::string& path);
     std::uint32_t StartVoice(AudioVoice voice, const AudioClip& clip, std::string_view label);
     std::optional<int> FreeChannel();
     bool IsOver(const AudioVoice& voice) const;
@@ -105,6 +113,8 @@ private:
     std::filesystem::path bankFile_;
     std::optional<AudioBank> bank_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;  // null: failed, warned once
+    std::vector<std::string> prefetchOnStart_;
+    AudioClipLoader loader_;  // after the device: its clips are freed first
     std::vector<AudioVoice> voices_;
     std::array<float, 2> busGains_{1.0f, 1.0f};
     std::uint32_t lastPlayingId_ = 0;

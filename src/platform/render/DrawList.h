@@ -59,11 +59,14 @@ struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawBatch> batches;
+    // Pictures left out because they are still decoding.
+    std::size_t picturesWaiting = 0;
 
     void Clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        picturesWaiting = 0;
     }
 };
 

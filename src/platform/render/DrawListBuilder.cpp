@@ -150,6 +150,7 @@ void DrawListBuilder::EmitGraphic(Element& element, Graphic& graphic, const Stat
     }
     batch.texture = graphic.MainTexture();
     if (batch.texture != nullptr && !batch.texture->IsReady()) {
+        ++list_->picturesWaiting;
         return;  // a picture still decoding is drawn once it arrives
     }
     if (const Material* material = graphic.GetMaterial().get();

@@ -126,13 +126,15 @@ void UIRenderer::Render() {
         const FrameStats::Scope scope("draw list");
         builder_.Build(engine_, list_);
     }
+    engine_.Stats().PicturesWaiting(list_.picturesWaiting);
     const std::size_t fingerprint = Fingerprint(list_);
     if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
+        UploadAhead();
         return;
     }
     presented_ = fingerprint;
     engine_.MarkPictureChanged();
-    const FrameStats::Scope scope("draw");
+    const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
     glViewport(0, 0, list_.screenWidth, list_.screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -162,6 +164,15 @@ void UIRenderer::Render() {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+// A frame that draws nothing uploads one picture decoded ahead, so that the frame that shows it
+// need not.
+void UIRenderer::UploadAhead() {
+    if (const std::shared_ptr<Texture> texture = engine_.GetResources().DecodedNotUploaded()) {
+        const FrameStats::Scope scope("upload ahead", FrameStats::Work::Graphics);
+        textures_.Bind(texture.get(), false);
+    }
 }
 
 void UIRenderer::UploadGeometry() {

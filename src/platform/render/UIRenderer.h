@@ -37,6 +37,7 @@ private:
         GLProgram program;
     };
 
+    void UploadAhead();
     void UploadGeometry();
     void Draw(const DrawBatch& batch);
     void DrawStencil(const DrawBatch& batch);

@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FileReader.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/text/FontResolver.h"
 
@@ -26,14 +27,15 @@ Cache& TheCache() {
     return cache;
 }
 
+// Pages decode on the picture workers, so one asked for ahead is ready, or nearly, when the
+// asset loads.
 std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& page) {
-    const std::optional<std::filesystem::path> file =
-        resources.Resolve(page.path, ResourceKind::Texture);
-    if (!file) {
-        return nullptr;
+    const std::shared_ptr<Texture> grey = resources.LoadTexture(page.path);
+    if (grey && !grey->IsReady()) {
+        resources.AwaitPicture(page.path);
     }
-    const std::shared_ptr<Texture> grey = Resources::DecodeImage(*file, page.path);
-    if (!grey || grey->Width() != page.width || grey->Height() != page.height) {
+    resources.Unload(page.path);  // the atlas keeps its own one-channel copy
+    if (!grey || !grey->IsReady() || grey->Width() != page.width || grey->Height() != page.height) {
         return nullptr;
     }
     return GlyphAtlas::AlphaPage(*grey);
@@ -92,24 +94,48 @@ void FontAsset::ClearCache() {
     TheCache() = Cache{};
 }
 
+void FontAsset::Prefetch(Resources& resources, const FontDescriptor& descriptor) {
+    const std::optional<std::filesystem::path> file =
+        resources.Resolve(descriptor.asset, ResourceKind::Json);
+    if (!file || TheCache().assets.contains(file->string())) {
+        return;
+    }
+    // Quietly: what is wrong with the asset is said when it loads.
+    std::string ignored;
+    const std::optional<std::string> text = Resources::ReadFile(*file, ignored);
+    const std::optional<nlohmann::ordered_json> json =
+        text ? JsonText::Parse(*text, JsonText::AuthoredFileLimit, ignored) : std::nullopt;
+    const std::optional<FontAssetInfo> info =
+        json ? FontAssetInfo::FromJson(*json, ignored) : std::nullopt;
+    if (!info) {
+        return;
+    }
+    std::vector<std::string> pages;
+    for (const AtlasPageInfo& page : info->pages) {
+        pages.push_back(page.path);
+    }
+    resources.Prefetch(pages);
+}
+
 std::shared_ptr<FontAsset> FontAsset::Load(Resources& resources, const std::string& path) {
     const std::optional<nlohmann::ordered_json> json = resources.LoadJson(path);
-    resources.Unload(path);
     std::string problem = "it is not JSON";
     std::optional<FontAssetInfo> info =
         json ? FontAssetInfo::FromJson(*json, problem) : std::nullopt;
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (std::size_t index = 0; info && index < info->pages.size(); ++index) {
+        const AtlasPageInfo& page = info->pages[index];
+        pages.push_back(LoadPage(resources, page));
+        if (!pages.back()) {
+            problem = "its atlas page \"" + page.path + "\" is missing or has the wrong size";
+            info.reset();
+        }
+    }
+    // Only now: a page may share the asset's path, and unloading takes both.
+    resources.Unload(path);
     if (!info) {
         Log::Error("Font asset \"" + path + "\" is corrupt: " + problem + ".");
         return nullptr;
-    }
-    std::vector<std::shared_ptr<Texture>> pages;
-    for (const AtlasPageInfo& page : info->pages) {
-        pages.push_back(LoadPage(resources, page));
-        if (!pages.back()) {
-            Log::Error("Font asset \"" + path + "\" is corrupt: its atlas page \"" + page.path +
-                       "\" is missing or has the wrong size.");
-            return nullptr;
-        }
     }
     FindFaces(resources, info->faces);
     return std::make_shared<FontAsset>(std::move(*info), std::move(pages));

@@ -32,6 +32,9 @@ public:
     // Cached per asset file; nullptr, with one warning per path, when the asset is missing,
     // and with an error when it is corrupt.
     static std::shared_ptr<FontAsset> Get(Resources& resources, const FontDescriptor& descriptor);
+    // Starts decoding the atlas pages of an asset that is not loaded yet, so that Get finds
+    // them decoded (or nearly) later.
+    static void Prefetch(Resources& resources, const FontDescriptor& descriptor);
     // Forgets every loaded asset and every warning given, for tests and shutdown.
     static void ClearCache();
 

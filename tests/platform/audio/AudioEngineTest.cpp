@@ -68,6 +68,30 @@ TEST_F(AudioEngineTest, EventsThatCannotPlayGiveZeroAndWarnOncePerClip) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip \"Audio/Missing\" was not found."));
 }
 
+// A clip asked for ahead plays as one decoded on first use does, whether its decode is done,
+// under way or not begun; a missing one warns once, when it is posted.
+TEST_F(AudioEngineTest, ClipsAskedForAheadPlayAsOnesLoadedOnFirstUse) {
+    LogCapture log;
+    const AudioEventReference title = audio_.Event("Title");
+    const AudioEventReference tone = audio_.Event("Tone");
+    const AudioEventReference lost = audio_.Event("Lost");
+    for (const AudioEventReference* event : {&title, &tone, &lost}) {
+        audio_.Prefetch(*event);
+    }
+    audio_.Prefetch(title);
+    std::this_thread::sleep_for(50ms);
+    for (const AudioEventReference* event : {&tone, &title}) {
+        const std::uint32_t playing = audio_.PostEvent(*event, source_);
+        ASSERT_NE(playing, 0u);
+        EXPECT_TRUE(audio_.IsPlaying(playing));
+    }
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(audio_.PostEvent(lost, source_), 0u);
+    EXPECT_EQ(audio_.PostEvent(lost, source_), 0u);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip \"Audio/Missing\" was not found."));
+}
+
 TEST_F(AudioEngineTest, OneShotsOverlapAndEndWhileLoopsKeepPlaying) {
     const AudioEventReference click = audio_.Event("Click");
     const AudioEventReference loop = audio_.Event("Loop");  // the same short clip, looped

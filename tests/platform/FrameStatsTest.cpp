@@ -1,0 +1,59 @@
+#include "platform/FrameStats.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace qm {
+namespace {
+
+void FrameWithDriverTime(FrameStats& stats, std::chrono::milliseconds driver) {
+    stats.BeginFrame();
+    {
+        const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
+        std::this_thread::sleep_for(driver);
+    }
+    stats.EndFrame();
+}
+
+// The graphics driver's time is the frame's but not the game's, and the slowest frames are
+// kept by each measure.
+TEST(FrameStatsTest, TheGameShareLeavesTheDriverOut) {
+    FrameStats stats;
+    FrameWithDriverTime(stats, std::chrono::milliseconds(20));
+    FrameWithDriverTime(stats, std::chrono::milliseconds(0));
+    const FrameStats::Frame& slowest = stats.LongestFrames().front();
+    EXPECT_EQ(slowest.index, 0U);
+    EXPECT_GE(slowest.milliseconds - slowest.GameMilliseconds(), 20.0);
+    EXPECT_GE(slowest.GameMilliseconds(), 0.0);
+    ASSERT_EQ(stats.LongestGameFrames().size(), 2U);
+    const auto json = nlohmann::json::parse(stats.ToJson());
+    EXPECT_LT(json.at("game_milliseconds").at("max").get<double>(), 20.0);
+    EXPECT_GE(json.at("frame_milliseconds").at("max").get<double>(), 20.0);
+}
+
+// A presented frame that leaves out a picture still decoding is counted, and the first whole
+// frame is a later one.
+TEST(FrameStatsTest, AFrameWithoutItsPicturesIsNotTheFirstWholeOne) {
+    FrameStats stats;
+    stats.BeginFrame();
+    stats.PicturesWaiting(1);
+    stats.FramePresented();
+    stats.EndFrame();
+    auto json = nlohmann::json::parse(stats.ToJson());
+    EXPECT_TRUE(json.at("first_frame_seconds").is_number());
+    EXPECT_TRUE(json.at("first_whole_frame_seconds").is_null());
+    stats.BeginFrame();
+    stats.FramePresented();
+    stats.EndFrame();
+    json = nlohmann::json::parse(stats.ToJson());
+    EXPECT_GE(json.at("first_whole_frame_seconds").get<double>(),
+              json.at("first_frame_seconds").get<double>());
+    EXPECT_EQ(json.at("frames_presented_with_pictures_missing"), 1);
+    EXPECT_EQ(json.at("frames_presented"), 2);
+}
+
+}  // namespace
+}  // namespace qm
