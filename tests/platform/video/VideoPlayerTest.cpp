@@ -341,30 +341,35 @@ TEST_F(VideoPlayerTest, OnAFixedStepEveryRunShowsTheSamePicturesOnTheSameFrames)
     EXPECT_LT(runs[0].back(), 50) << "blue at the end";
 }
 
-// A decoder slowed at random against frames of random length, with sound: whoever runs
-// ahead at the end of the clip, the end event comes exactly once.
+// A decoder slowed at random against frames of random length, with sound, every other run
+// awaited as on a fixed step (how play scripts run the film): whoever runs ahead at the end of
+// the clip, the end event comes exactly once and no frame waits out the decoder's limit.
 TEST_F(VideoPlayerTest, EndsWhicheverSideRunsAheadAtTheEndOfTheClip) {
     std::mt19937 random(16);
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 0; run < 40; ++run) {
         ends_ = 0;
         errors_.clear();
         const std::chrono::microseconds delay(random() % 400);
+        const bool awaits = run % 2 == 1;
         VideoPlayer player(std::make_unique<SlowSource>(clips_.Path("sound.mp4"), delay));
+        player.SetAwaitsDecoder(awaits);
         player.OnEnd([this] { ++ends_; });
         player.OnError([this](const std::string& message) { errors_.push_back(message); });
         player.SetTargetTexture(std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{}));
         player.SetAudioOutput(std::make_shared<StreamingAudioSource>(VideoPlayer::SoundRate,
                                                                      VideoPlayer::SoundChannels));
         player.Play();
-        const double delta = 0.001 * static_cast<double>(1 + random() % 80);
+        // Awaited steps run up to longer than the queue's pictures, which fills it past the clock.
+        const double delta = 0.001 * static_cast<double>(1 + random() % (awaits ? 900 : 80));
         const std::chrono::microseconds pause(random() % 3000);
         for (int frame = 0; frame < 20000 && ends_ == 0 && errors_.empty(); ++frame) {
             player.Update(delta);
             std::this_thread::sleep_for(pause);
         }
-        ASSERT_EQ(ends_, 1) << "run " << run << ": read delay " << delay.count() << " us, step "
-                            << delta << " s, time " << player.Time();
-        EXPECT_TRUE(errors_.empty());
+        ASSERT_EQ(ends_, 1) << "run " << run << (awaits ? " awaited" : "") << ": read delay "
+                            << delay.count() << " us, step " << delta << " s, time "
+                            << player.Time();
+        EXPECT_TRUE(errors_.empty()) << errors_.front();
     }
 }
 
