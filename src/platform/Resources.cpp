@@ -80,6 +80,19 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t limit, std::string& fai
     }
 }
 
+// Callers that read the pixels of any file want them as RGBA.
+std::vector<std::uint8_t> RgbaOf(DecodedImage& decoded) {
+    if (decoded.channels == 4) {
+        return std::move(decoded.pixels);
+    }
+    std::vector<std::uint8_t> rgba(decoded.pixels.size() / 3U * 4U, 255);
+    for (std::size_t pixel = 0; pixel < decoded.pixels.size() / 3U; ++pixel) {
+        std::copy_n(decoded.pixels.begin() + static_cast<std::ptrdiff_t>(pixel * 3U), 3,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(pixel * 4U));
+    }
+    return rgba;
+}
+
 constexpr int DecodeThreads = 2;
 constexpr std::chrono::seconds DecodeWaitLimit{30};
 
@@ -152,7 +165,7 @@ std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& fil
         Log::Warning(decoded.failure);
         return nullptr;
     }
-    return std::make_shared<Texture>(decoded.width, decoded.height, std::move(decoded.rgba), name);
+    return std::make_shared<Texture>(decoded.width, decoded.height, RgbaOf(decoded), name);
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
@@ -160,11 +173,14 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     if (const auto cached = textures_.find(path); cached != textures_.end()) {
         cached->second.lastUse = ++useClock_;
         texture = cached->second.texture;
+        if (!texture->IsReady()) {
+            Decoder().Hurry(path);  // asked ahead for, and needed now
+        }
     } else if (undecodable_.contains(path)) {
         return nullptr;
     } else if (const std::optional<std::filesystem::path> file =
                    Resolve(path, ResourceKind::Texture)) {
-        texture = StartDecode(*file, path);
+        texture = StartDecode(*file, path, true);
     } else {
         return nullptr;
     }
@@ -175,22 +191,31 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     return texture;
 }
 
-void Resources::Prefetch(const std::vector<std::string>& paths) {
+std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<Texture>> pictures;
     for (const std::string& path : paths) {
-        if (textures_.contains(path) || undecodable_.contains(path)) {
+        if (const auto cached = textures_.find(path); cached != textures_.end()) {
+            cached->second.lastUse = ++useClock_;
+            pictures.push_back(cached->second.texture);
+        } else if (undecodable_.contains(path)) {
             continue;
-        }
-        if (const std::optional<std::filesystem::path> file =
-                Resolve(path, ResourceKind::Texture)) {
-            StartDecode(*file, path);
+        } else if (const std::optional<std::filesystem::path> file =
+                       Resolve(path, ResourceKind::Texture)) {
+            pictures.push_back(StartDecode(*file, path, false));
         }
     }
+    return pictures;
 }
 
 bool Resources::DecodesInBackground() const {
     const Engine* engine = Engine::Current();
     return forceBackground_ ||
            (engine != nullptr && !engine->Headless() && !Engine::CurrentHasFixedStep());
+}
+
+bool Resources::PrefetchHelps() const {
+    const Engine* engine = Engine::Current();
+    return forceBackground_ || (engine != nullptr && !engine->Headless());
 }
 
 PictureDecoder& Resources::Decoder() {
@@ -201,16 +226,17 @@ PictureDecoder& Resources::Decoder() {
 }
 
 std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& file,
-                                                const std::string& path) {
+                                                const std::string& path, bool needed) {
     const auto [width, height] = PictureDecoder::PngSize(file);
     std::shared_ptr<Texture> texture = Texture::Pending(width, height, path);
     texture->SetReleasesPixels(true);
     textures_[path] = {texture, ++useClock_};
-    Decoder().Request(path, file);
+    Decoder().Request(path, file, needed);
     return texture;
 }
 
 void Resources::AwaitPicture(const std::string& path) {
+    const FrameStats::Scope scope("decode");
     if (!Decoder().Await(path, DecodeWaitLimit)) {
         Log::Error("Picture " + path + " did not decode within " +
                    std::to_string(DecodeWaitLimit.count()) + " s");
@@ -246,7 +272,8 @@ void Resources::Accept(DecodedImage& decoded) {
         textures_.erase(cached);
         return;
     }
-    cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.rgba));
+    cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.pixels),
+                                 decoded.channels);
 }
 
 std::size_t Resources::CachedTextureBytes() const {
@@ -326,6 +353,9 @@ bool Resources::IsLoaded(const std::string& path) const {
 }
 
 void Resources::Unload(const std::string& path) {
+    if (decoder_) {
+        decoder_->Cancel(path);
+    }
     textures_.erase(path);
     texts_.erase(path);
     undecodable_.erase(path);
