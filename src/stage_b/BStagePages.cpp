@@ -2,6 +2,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Texture.h"
 #include "platform/Wait.h"
 
 namespace qm {
@@ -11,7 +12,8 @@ BStagePages::BStagePages(Behaviour& owner) : owner_(owner) {}
 std::shared_ptr<Texture> BStagePages::Shown(const std::string& name) {
     wanted_.insert(name);
     const auto found = held_.find(name);
-    if (found != held_.end()) {
+    // One asked ahead for may still be decoding: asked for again, a fixed step waits for it.
+    if (found != held_.end() && (!found->second || found->second->IsReady())) {
         return found->second;
     }
     Resources& resources = owner_.GetEngine().GetResources();

@@ -210,7 +210,11 @@ std::string BStageUI::LivingOverviewOf(const BStageProgress& p) {
 }
 
 std::shared_ptr<Texture> BStageUI::Background() {
-    return pages_.Shown(BackgroundOf(*owner_.Progress()));
+    const BStageProgress& p = *owner_.Progress();
+    if (p.screen == BScreen::Ending) {
+        return nullptr;  // the film's blackout covers the page, and its frames need the room
+    }
+    return pages_.Shown(BackgroundOf(p));
 }
 
 std::shared_ptr<Texture> BStageUI::NamedPage(const std::string& name) {
