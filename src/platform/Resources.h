@@ -23,7 +23,7 @@ namespace qm {
 class Resources {
 public:
     // What a phone can spare for pictures besides the one on screen and those asked ahead.
-    static constexpr std::size_t DefaultTextureBudget = std::size_t{64} << 20U;
+    static constexpr std::size_t DefaultTextureBudget = std::size_t{48} << 20U;
 
     Resources() = default;
     explicit Resources(std::vector<std::filesystem::path> roots);

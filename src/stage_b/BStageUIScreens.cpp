@@ -225,6 +225,9 @@ bool Shows(const Spot& spot, const Progress& p) {
     return spot.screen == p.screen && (spot.when == nullptr || spot.when(p));
 }
 
+// Pages a phone can hold besides the screen's own, decoding ahead.
+constexpr std::size_t PagesAheadLimit = 4;
+
 // One change of a field: a flag turned, a count one up, a bit of a mask turned.
 constexpr int ChangesPerField = 4;
 
@@ -439,9 +442,9 @@ void BStageUI::DrawHeaterButtons() {
     }
 }
 
-// What one tap may show next: this screen after one change of its record (a drawer opened, a
-// screw out, a thing taken), the screen its close button returns to, the room's neighbouring
-// views and the rooms behind its doors. Close-ups wait for the mouse to rest on their hotspot.
+// What one tap may show next: the screen its close button returns to, the room's neighbouring
+// views, the rooms behind its doors and this screen after one change of its record (a drawer
+// opened, a screw out, a thing taken). Close-ups wait for the mouse to rest on their hotspot.
 std::vector<std::string> BStageUI::PagesAhead() const {
     const Progress& now = *owner_.Progress();
     const std::string shown = BackgroundOf(now);
@@ -460,7 +463,6 @@ std::vector<std::string> BStageUI::PagesAhead() const {
     if (now.screen == S::Ending) {
         return pages;
     }
-    ForEachSingleChange(now, add);
     const auto* close = std::find_if(Closes.begin(), Closes.end(),
                                      [&now](const Close& c) { return c.screen == now.screen; });
     if (close != Closes.end()) {
@@ -474,6 +476,11 @@ std::vector<std::string> BStageUI::PagesAhead() const {
         if (Shows(spot, now) && spot.opens && !IsCloseUp(*spot.opens)) {
             onScreen(*spot.opens);
         }
+    }
+    // Some changes come only from elsewhere (the curtain, the candle), so they go last.
+    ForEachSingleChange(now, add);
+    if (pages.size() > PagesAheadLimit) {
+        pages.resize(PagesAheadLimit);
     }
     return pages;
 }
