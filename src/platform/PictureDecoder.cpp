@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -21,18 +22,34 @@ std::uint32_t BigEndian(const unsigned char* bytes) {
            (std::uint32_t{bytes[2]} << 8U) | std::uint32_t{bytes[3]};
 }
 
-std::vector<std::uint8_t> RowsOf(SDL_Surface& rgba) {
-    const auto rowBytes = static_cast<std::size_t>(rgba.w) * 4U;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba.h));
-    SDL_LockSurface(&rgba);
-    for (int row = 0; row < rgba.h; ++row) {
-        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(row),
-                    static_cast<const std::uint8_t*>(rgba.pixels) +
-                        static_cast<std::ptrdiff_t>(row) * rgba.pitch,
-                    rowBytes);
+// Opaque pictures keep three bytes a pixel: a full-screen page is then 6 MB, not 8.
+bool HasTransparency(SDL_Surface& surface) {
+    return SDL_ISPIXELFORMAT_ALPHA(surface.format->format) ||
+           SDL_ISPIXELFORMAT_INDEXED(surface.format->format) || SDL_HasColorKey(&surface);
+}
+
+// Straight into the picture's own buffer, without a converted surface in between (but for a
+// palette, whose transparency the converter resolves).
+bool ConvertInto(SDL_Surface& surface, DecodedImage& decoded) {
+    decoded.channels = HasTransparency(surface) ? 4 : 3;
+    const Uint32 format = decoded.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SDL_Surface* direct = SDL_ISPIXELFORMAT_INDEXED(surface.format->format)
+                              ? SDL_ConvertSurfaceFormat(&surface, format, 0)
+                              : &surface;
+    if (direct == nullptr) {
+        return false;
     }
-    SDL_UnlockSurface(&rgba);
-    return pixels;
+    const int rowBytes = surface.w * decoded.channels;
+    decoded.pixels.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(surface.h));
+    SDL_LockSurface(direct);
+    const bool converted =
+        SDL_ConvertPixels(surface.w, surface.h, direct->format->format, direct->pixels,
+                          direct->pitch, format, decoded.pixels.data(), rowBytes) == 0;
+    SDL_UnlockSurface(direct);
+    if (direct != &surface) {
+        SDL_FreeSurface(direct);
+    }
+    return converted;
 }
 
 }  // namespace
@@ -55,15 +72,39 @@ PictureDecoder::~PictureDecoder() {
     wake_.notify_all();
 }
 
-void PictureDecoder::Request(std::string path, std::filesystem::path file) {
+void PictureDecoder::Request(std::string path, std::filesystem::path file, bool needed) {
     {
         const std::scoped_lock lock(mutex_);
         unfinished_.insert(path);
-        DecodedImage& request = requests_.emplace_back();
+        DecodedImage& request = needed ? requests_.emplace_front() : requests_.emplace_back();
         request.path = std::move(path);
         request.file = std::move(file);
     }
     wake_.notify_one();
+}
+
+void PictureDecoder::Hurry(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    const auto waiting = std::find_if(requests_.begin(), requests_.end(),
+                                      [&path](const DecodedImage& r) { return r.path == path; });
+    if (waiting != requests_.end()) {
+        std::rotate(requests_.begin(), waiting, std::next(waiting));
+    }
+}
+
+void PictureDecoder::Cancel(const std::string& path) {
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto waiting =
+            std::find_if(requests_.begin(), requests_.end(),
+                         [&path](const DecodedImage& r) { return r.path == path; });
+        if (waiting == requests_.end()) {
+            return;
+        }
+        requests_.erase(waiting);
+        unfinished_.erase(path);
+    }
+    done_.notify_all();
 }
 
 void PictureDecoder::TakeFinished(std::vector<DecodedImage>& finished) {
@@ -116,17 +157,15 @@ DecodedImage PictureDecoder::Decode(std::filesystem::path file) {
             "Could not decode picture " + decoded.file.string() + ": " + IMG_GetError();
         return decoded;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool converted = ConvertInto(*loaded, decoded);
+    decoded.width = loaded->w;
+    decoded.height = loaded->h;
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    if (!converted) {
         decoded.failure =
             "Could not convert picture " + decoded.file.string() + ": " + SDL_GetError();
-        return decoded;
+        decoded.pixels = {};
     }
-    decoded.width = rgba->w;
-    decoded.height = rgba->h;
-    decoded.rgba = RowsOf(*rgba);
-    SDL_FreeSurface(rgba);
     return decoded;
 }
 

@@ -19,7 +19,9 @@ struct DecodedImage {
     std::filesystem::path file;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    // 3 for a picture without transparency (RGB), else 4 (RGBA); rows from the top.
+    int channels = 4;
+    std::vector<std::uint8_t> pixels;
     // Why the file gave no picture; empty when it did.
     std::string failure;
 };
@@ -33,13 +35,18 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    void Request(std::string path, std::filesystem::path file);
+    // A picture needed now goes before those asked for ahead of time.
+    void Request(std::string path, std::filesystem::path file, bool needed);
+    // Moves a waiting request to the front: it has become needed.
+    void Hurry(const std::string& path);
+    // Forgets a request no worker has started.
+    void Cancel(const std::string& path);
     // Moves the finished pictures into `finished` (whose old contents are dropped).
     void TakeFinished(std::vector<DecodedImage>& finished);
     // Until the picture asked for as `path` is finished, at most `limit` of real time; false then.
     bool Await(const std::string& path, std::chrono::steady_clock::duration limit);
 
-    // Decodes a PNG or JPEG file into RGBA pixels; safe on any thread.
+    // Decodes a PNG or JPEG file into RGB or RGBA pixels; safe on any thread.
     static DecodedImage Decode(std::filesystem::path file);
     // The width and height a PNG file declares, without decoding it; 0 by 0 when it is no PNG.
     static std::pair<int, int> PngSize(const std::filesystem::path& file);

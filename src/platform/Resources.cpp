@@ -31,6 +31,19 @@ std::vector<std::string_view> Extensions(ResourceKind kind) {
     return {};
 }
 
+// Callers that read the pixels of any file want them as RGBA.
+std::vector<std::uint8_t> RgbaOf(DecodedImage& decoded) {
+    if (decoded.channels == 4) {
+        return std::move(decoded.pixels);
+    }
+    std::vector<std::uint8_t> rgba(decoded.pixels.size() / 3U * 4U, 255);
+    for (std::size_t pixel = 0; pixel < decoded.pixels.size() / 3U; ++pixel) {
+        std::copy_n(decoded.pixels.begin() + static_cast<std::ptrdiff_t>(pixel * 3U), 3,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(pixel * 4U));
+    }
+    return rgba;
+}
+
 constexpr int DecodeThreads = 2;
 constexpr std::chrono::seconds DecodeWaitLimit{30};
 
@@ -93,7 +106,7 @@ std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& fil
         Log::Warning(decoded.failure);
         return nullptr;
     }
-    return std::make_shared<Texture>(decoded.width, decoded.height, std::move(decoded.rgba), name);
+    return std::make_shared<Texture>(decoded.width, decoded.height, RgbaOf(decoded), name);
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
@@ -101,11 +114,14 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     if (const auto cached = textures_.find(path); cached != textures_.end()) {
         cached->second.lastUse = ++useClock_;
         texture = cached->second.texture;
+        if (!texture->IsReady()) {
+            Decoder().Hurry(path);  // asked ahead for, and needed now
+        }
     } else if (undecodable_.contains(path)) {
         return nullptr;
     } else if (const std::optional<std::filesystem::path> file =
                    Resolve(path, ResourceKind::Texture)) {
-        texture = StartDecode(*file, path);
+        texture = StartDecode(*file, path, true);
     } else {
         return nullptr;
     }
@@ -116,22 +132,31 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     return texture;
 }
 
-void Resources::Prefetch(const std::vector<std::string>& paths) {
+std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<Texture>> pictures;
     for (const std::string& path : paths) {
-        if (textures_.contains(path) || undecodable_.contains(path)) {
+        if (const auto cached = textures_.find(path); cached != textures_.end()) {
+            cached->second.lastUse = ++useClock_;
+            pictures.push_back(cached->second.texture);
+        } else if (undecodable_.contains(path)) {
             continue;
-        }
-        if (const std::optional<std::filesystem::path> file =
-                Resolve(path, ResourceKind::Texture)) {
-            StartDecode(*file, path);
+        } else if (const std::optional<std::filesystem::path> file =
+                       Resolve(path, ResourceKind::Texture)) {
+            pictures.push_back(StartDecode(*file, path, false));
         }
     }
+    return pictures;
 }
 
 bool Resources::DecodesInBackground() const {
     const Engine* engine = Engine::Current();
     return forceBackground_ ||
            (engine != nullptr && !engine->Headless() && !Engine::CurrentHasFixedStep());
+}
+
+bool Resources::PrefetchHelps() const {
+    const Engine* engine = Engine::Current();
+    return forceBackground_ || (engine != nullptr && !engine->Headless());
 }
 
 PictureDecoder& Resources::Decoder() {
@@ -142,12 +167,12 @@ PictureDecoder& Resources::Decoder() {
 }
 
 std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& file,
-                                                const std::string& path) {
+                                                const std::string& path, bool needed) {
     const auto [width, height] = PictureDecoder::PngSize(file);
     std::shared_ptr<Texture> texture = Texture::Pending(width, height, path);
     texture->SetReleasesPixels(true);
     textures_[path] = {texture, ++useClock_};
-    Decoder().Request(path, file);
+    Decoder().Request(path, file, needed);
     return texture;
 }
 
@@ -188,7 +213,8 @@ void Resources::Accept(DecodedImage& decoded) {
         textures_.erase(cached);
         return;
     }
-    cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.rgba));
+    cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.pixels),
+                                 decoded.channels);
 }
 
 std::size_t Resources::CachedTextureBytes() const {
@@ -281,6 +307,9 @@ bool Resources::IsLoaded(const std::string& path) const {
 }
 
 void Resources::Unload(const std::string& path) {
+    if (decoder_) {
+        decoder_->Cancel(path);
+    }
     textures_.erase(path);
     texts_.erase(path);
     undecodable_.erase(path);

@@ -22,7 +22,8 @@ namespace qm {
 // going first.
 class Resources {
 public:
-    static constexpr std::size_t DefaultTextureBudget = std::size_t{160} << 20U;
+    // What a phone can spare for pictures besides the one on screen and those asked ahead.
+    static constexpr std::size_t DefaultTextureBudget = std::size_t{48} << 20U;
 
     Resources() = default;
     explicit Resources(std::vector<std::filesystem::path> roots);
@@ -37,8 +38,9 @@ public:
     // pending: without a window, on a fixed step or outside an engine it waits for the decode.
     // A test stands in for such frames with ForceBackgroundDecodes.
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
-    // Starts decoding pictures the player may soon need.
-    void Prefetch(const std::vector<std::string>& paths);
+    // Starts decoding pictures the player may soon need, never waiting for them. The ones
+    // there are, pending or ready, for a caller that means to hold them meanwhile.
+    std::vector<std::shared_ptr<Texture>> Prefetch(const std::vector<std::string>& paths);
     // Hands the finished decodes to their textures; once a frame. How many became ready.
     int AcceptFinishedPictures();
     // Waits for one picture's decode (a fixed step does, so runs repeat), then accepts the
@@ -50,6 +52,9 @@ public:
     // Drops the cached pictures nothing else holds (the scene that held them is gone).
     void ReleaseUnusedPictures();
     void ForceBackgroundDecodes() { forceBackground_ = true; }
+    // Whether asking ahead can help: a window shows frames while pictures decode (a test
+    // stands in with ForceBackgroundDecodes). A headless run would only hold the memory.
+    bool PrefetchHelps() const;
     void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
     std::size_t CachedTextureBytes() const;
 
@@ -61,7 +66,8 @@ public:
     void Unload(const std::string& path);
     void UnloadAll();
 
-    // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot.
+    // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot. (Pictures
+    // loaded by path keep opaque ones as RGB.)
     static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
                                                 const std::string& name);
     // The whole content of a regular file (or packaged asset) of at most `limit` bytes, read
@@ -83,8 +89,8 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    std::shared_ptr<Texture> StartDecode(const std::filesystem::path& file,
-                                         const std::string& path);
+    std::shared_ptr<Texture> StartDecode(const std::filesystem::path& file, const std::string& path,
+                                         bool needed);
     void Accept(DecodedImage& decoded);
     void KeepWithinBudget();
     bool DecodesInBackground() const;

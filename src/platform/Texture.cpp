@@ -54,11 +54,11 @@ std::vector<std::uint8_t>& Texture::MutablePixels() {
     return pixels_;
 }
 
-void Texture::Fill(int width, int height, std::vector<std::uint8_t> rgba) {
+void Texture::Fill(int width, int height, std::vector<std::uint8_t> pixels, int channels) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    channels_ = 4;
-    pixels_ = std::move(rgba);
+    channels_ = channels;
+    pixels_ = std::move(pixels);
     pixels_.resize(ExpectedBytes(), 0);
     alphaMask_.clear();
     released_ = false;
@@ -75,11 +75,14 @@ void Texture::MarkUploaded() {
 
 void Texture::ReleasePixels() {
     if (channels_ == 4) {
-        std::vector<std::uint8_t> mask(pixels_.size() / 4U);
+        std::vector<std::uint8_t> mask((pixels_.size() / 4U + 7U) / 8U);
         bool opaque = true;
-        for (std::size_t pixel = 0; pixel < mask.size(); ++pixel) {
-            mask[pixel] = pixels_[pixel * 4U + 3U];
-            opaque = opaque && mask[pixel] == 255;
+        for (std::size_t pixel = 0; pixel < pixels_.size() / 4U; ++pixel) {
+            const std::uint8_t alpha = pixels_[pixel * 4U + 3U];
+            opaque = opaque && alpha == 255;
+            if (alpha >= HalfOpaque) {
+                mask[pixel / 8U] |= static_cast<std::uint8_t>(1U << (pixel % 8U));
+            }
         }
         if (!opaque) {
             alphaMask_ = std::move(mask);
@@ -98,10 +101,15 @@ std::uint8_t Texture::AlphaTexel(int x, int y) const {
         static_cast<std::size_t>(std::clamp(y, 0, height_ - 1)) * static_cast<std::size_t>(width_) +
         static_cast<std::size_t>(std::clamp(x, 0, width_ - 1));
     if (released_) {
-        return alphaMask_.empty() ? std::uint8_t{255} : alphaMask_[index];
+        const bool inside =
+            alphaMask_.empty() || ((alphaMask_[index / 8U] >> (index % 8U)) & 1U) != 0;
+        return inside ? std::uint8_t{255} : std::uint8_t{0};
     }
     if (channels_ == 1) {
         return pixels_[index];
+    }
+    if (channels_ == 3) {
+        return 255;
     }
     return pixels_[index * static_cast<std::size_t>(channels_) + 3U];
 }

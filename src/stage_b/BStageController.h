@@ -118,6 +118,8 @@ public:
     void Act(std::string_view key);
     void Open(BScreen screen, BScreen back);
     void MoveView(std::int32_t direction);
+    // The living room's view one turn to the left (negative) or right; other screens stay.
+    static BScreen TurnedView(BScreen screen, std::int32_t direction);
     void SelectItem(std::int32_t slot);
     void InventoryPage(std::int32_t direction);
     void Inspect(std::int32_t page);

@@ -186,15 +186,23 @@ void BStageController::MoveView(std::int32_t direction) {
     if (!CanPlay()) {
         return;
     }
-    const auto view = static_cast<std::int32_t>(progress_->screen);
+    const BScreen turned = TurnedView(progress_->screen, direction);
+    if (turned == progress_->screen) {
+        return;
+    }
+    progress_->screen = turned;
+    Rebuild();
+}
+
+BScreen BStageController::TurnedView(BScreen screen, std::int32_t direction) {
+    const auto view = static_cast<std::int32_t>(screen);
     const auto first = static_cast<std::int32_t>(BScreen::Living1);
     constexpr std::int32_t Views = 4;
     if (view < first || view >= first + Views) {
-        return;
+        return screen;
     }
     const std::int32_t step = direction < 0 ? Views - 1 : 1;
-    progress_->screen = static_cast<BScreen>(first + (view - first + step) % Views);
-    Rebuild();
+    return static_cast<BScreen>(first + (view - first + step) % Views);
 }
 
 void BStageController::SelectItem(std::int32_t slot) {

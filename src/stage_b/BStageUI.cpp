@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
 
 }  // namespace
 
-BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner) {
+BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner), pages_(owner) {
     Engine& engine = owner.GetEngine();
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
@@ -95,6 +95,8 @@ void BStageUI::Rebuild() {
     if (Image* cover = fade_.Get()) {
         cover->Object().SetAsLastSibling();
     }
+    pages_.AskAhead(PagesAhead());
+    pages_.KeepShownAndAhead();
 }
 
 void BStageUI::DrawFeedback() {
@@ -155,10 +157,20 @@ void BStageUI::ClearFeedback() {
 }
 
 void BStageUI::DrawEnding() {
+    // No inventory or page shows again, and the film's frames need the room.
+    items_.clear();
+    owner_.StartSequence(ReleaseUnusedPicturesLater());
     Box("Ending blackout", *content_, Whole, Color{0.0f, 0.0f, 0.0f, 1.0f}, false);
     RawImage& surface = Raw("Ending video", *content_, Whole, nullptr);
     surface.SetEnabled(false);
     endingVideoSurface_ = &surface;
+}
+
+// Once the frame that still drew them is gone.
+Sequence BStageUI::ReleaseUnusedPicturesLater() {
+    co_await wait::EndOfFrame{};
+    co_await wait::NextFrame{};
+    owner_.GetEngine().GetResources().ReleaseUnusedPictures();
 }
 
 void BStageUI::DrawTopControls() {

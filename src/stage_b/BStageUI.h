@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +19,8 @@
 #include "platform/text/TextAlignment.h"
 #include "session/BItem.h"
 #include "session/BScreen.h"
+#include "session/BStageProgress.h"
+#include "stage_b/BStagePages.h"
 
 namespace qm {
 
@@ -43,8 +44,6 @@ public:
     using Action = std::function<void()>;
 
     static constexpr int UILayer = 5;
-    static constexpr std::size_t CachedPages = 8;
-    static constexpr const char* PagesFolder = "BStage/Pages/";
     static constexpr const char* ItemsFolder = "BStage/Items/";
     static constexpr const char* MissingPageError = "Missing B stage frame: ";
 
@@ -69,16 +68,15 @@ public:
 
     // The page the current screen and state show.
     std::int32_t CurrentPage() const;
-    // A numbered page through the cache of the last eight; none when it is missing.
+    // A numbered page, held while this screen shows; none when it is missing.
     std::shared_ptr<Texture> Page(std::int32_t number);
-    std::shared_ptr<Texture> LivingOverview();
-    // An item picture under "BStage/Items/", kept for the builder's life (misses too).
+    // An item picture under "BStage/Items/", kept (misses too) until the ending.
     std::shared_ptr<Texture> Item(const std::string& name);
     bool IsLivingDetail() const;
     float EnvironmentOpacity() const;
     bool CollectedPitcherOverview() const;
     bool PreDarkenedBackground() const;
-    bool IsPageCached(std::int32_t number) const { return pages_.contains(number); }
+    bool IsPageHeld(const std::string& name) const { return pages_.IsHeld(name); }
     // The picture name of an item in its current state; empty for an unknown item.
     std::string ItemPath(BItem item) const;
     static std::string Description(BItem item);
@@ -116,12 +114,16 @@ public:
     static bool HasDedicatedSound(std::string_view key);
 
 private:
+    std::int32_t PageOf(const BStageProgress& progress) const;
+    // The page the screen of `progress` is drawn on, by name.
+    std::string BackgroundOf(const BStageProgress& progress) const;
+    static std::string LivingOverviewOf(const BStageProgress& progress);
     std::shared_ptr<Texture> Background();
-    std::shared_ptr<Texture> NamedPage(std::optional<std::shared_ptr<Texture>>& slot,
-                                       const std::string& name);
-    std::shared_ptr<Texture> LoadPage(const std::string& name) const;
+    std::shared_ptr<Texture> NamedPage(const std::string& name);
+    // The pages one tap away from the screen on show (BStageUIScreens.cpp).
+    std::vector<std::string> PagesAhead() const;
+    void AskAheadFor(BScreen screen);
     std::shared_ptr<Texture> LoadTexture(const std::string& path) const;
-    Sequence UnloadLater(std::int32_t number, std::shared_ptr<Texture> texture);
     void DrawFeedback();
     // State overlays (BStageUIOverlays.cpp).
     void DrawStateOverlays();
@@ -160,6 +162,7 @@ private:
                      Action action);
     void DrawNarration();
     void DrawEnding();
+    Sequence ReleaseUnusedPicturesLater();
     void DrawTopControls();
 
     // Menus (BStageUIMenus.cpp).
@@ -170,14 +173,8 @@ private:
     void DrawNotice(Element& menu);
 
     BStageController& owner_;
-    std::map<std::int32_t, std::shared_ptr<Texture>> pages_;
-    std::deque<std::int32_t> pageOrder_;
+    BStagePages pages_;
     std::map<std::string, std::shared_ptr<Texture>> items_;
-    std::map<std::string, std::shared_ptr<Texture>> livingOverviews_;
-    std::optional<std::shared_ptr<Texture>> matchesFloorBase_;
-    std::optional<std::shared_ptr<Texture>> pitcherCollectedRoom_;
-    std::optional<std::shared_ptr<Texture>> pitcherCollectedDarkRoom_;
-    std::optional<std::shared_ptr<Texture>> cupsOpenDoor_;
     std::shared_ptr<FontAsset> latinFont_;
     std::shared_ptr<FontAsset> chineseFont_;
     Handle<Element> canvas_;

@@ -3,7 +3,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Wait.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 
@@ -79,6 +78,10 @@ constexpr std::array LivingDetails{
     BScreen::MatchesPickup, BScreen::MothScene,    BScreen::Specimen,
     BScreen::Desk};
 
+bool ShowsCollectedPitcher(const BStageProgress& p) {
+    return p.screen == BScreen::Living1 && p.pitcherTaken;
+}
+
 bool ShowsDarkRoom(std::int32_t page) {
     const auto within = [page](std::int32_t first, std::int32_t last) {
         return page >= first && page <= last;
@@ -90,10 +93,13 @@ bool ShowsDarkRoom(std::int32_t page) {
 }  // namespace
 
 std::int32_t BStageUI::CurrentPage() const {
+    return PageOf(*owner_.Progress());
+}
+
+std::int32_t BStageUI::PageOf(const BStageProgress& p) const {
     if (owner_.CurtainFallFrame() >= 0) {
         return 119 + owner_.CurtainFallFrame();
     }
-    const BStageProgress& p = *owner_.Progress();
     switch (p.screen) {
         case BScreen::Cabinet:
             return CabinetPage(p);
@@ -170,37 +176,49 @@ std::int32_t BStageUI::CurrentPage() const {
     return 38;
 }
 
-std::shared_ptr<Texture> BStageUI::Background() {
-    const BStageProgress& p = *owner_.Progress();
+std::string BStageUI::BackgroundOf(const BStageProgress& p) const {
     if (p.screen == BScreen::MatchesFloor) {
-        return NamedPage(matchesFloorBase_, "MatchesFloorBase");
+        return "MatchesFloorBase";
     }
-    if (CollectedPitcherOverview()) {
-        return p.curtainClosed ? NamedPage(pitcherCollectedDarkRoom_, "Living1PitcherTakenDark")
-                               : NamedPage(pitcherCollectedRoom_, "Living1PitcherTaken");
+    if (ShowsCollectedPitcher(p)) {
+        return p.curtainClosed ? "Living1PitcherTakenDark" : "Living1PitcherTaken";
     }
     if (p.screen == BScreen::SideboardLock) {
-        return LoadPage("SideboardLockBlank");
+        return "SideboardLockBlank";
     }
     if (p.screen == BScreen::Living2) {
-        return LivingOverview();
+        return LivingOverviewOf(p);
     }
     if (p.screen == BScreen::Cups && p.doorAUnlocked) {
-        return NamedPage(cupsOpenDoor_, "CupsDoorOpen");
+        return "CupsDoorOpen";
     }
-    return Page(CurrentPage());
+    return std::to_string(PageOf(p));
 }
 
-std::shared_ptr<Texture> BStageUI::NamedPage(std::optional<std::shared_ptr<Texture>>& slot,
-                                             const std::string& name) {
-    if (!slot) {
-        slot = LoadPage(name);
+std::string BStageUI::LivingOverviewOf(const BStageProgress& p) {
+    const std::string light = p.curtainClosed ? "Dark" : "Bright";
+    if (!p.doorBUnlocked) {
+        return "Living2RightOpen" + light;
     }
-    return *slot;
+    if (p.candleLit) {
+        return "Living2CandleLit";
+    }
+    if (p.candlePlaced) {
+        return "Living2CandlePlaced" + light;
+    }
+    return "Living2BothOpen" + light;
 }
 
-std::shared_ptr<Texture> BStageUI::LoadPage(const std::string& name) const {
-    return LoadTexture(PagesFolder + name);
+std::shared_ptr<Texture> BStageUI::Background() {
+    const BStageProgress& p = *owner_.Progress();
+    if (p.screen == BScreen::Ending) {
+        return nullptr;  // the film's blackout covers the page, and its frames need the room
+    }
+    return pages_.Shown(BackgroundOf(p));
+}
+
+std::shared_ptr<Texture> BStageUI::NamedPage(const std::string& name) {
+    return pages_.Shown(name);
 }
 
 // Nothing, and no warning, for a picture that is not there: the callers decide what to say.
@@ -210,59 +228,12 @@ std::shared_ptr<Texture> BStageUI::LoadTexture(const std::string& path) const {
 }
 
 std::shared_ptr<Texture> BStageUI::Page(std::int32_t number) {
-    if (const auto found = pages_.find(number); found != pages_.end()) {
-        return found->second;
+    const std::string name = std::to_string(number);
+    const bool known = pages_.IsHeld(name);
+    std::shared_ptr<Texture> texture = pages_.Shown(name);
+    if (!texture && !known) {
+        Log::Error(MissingPageError + name);
     }
-    std::shared_ptr<Texture> texture = LoadPage(std::to_string(number));
-    if (!texture) {
-        Log::Error(MissingPageError + std::to_string(number));
-    }
-    pages_[number] = texture;
-    pageOrder_.push_back(number);
-    if (pageOrder_.size() > CachedPages) {
-        const std::int32_t oldest = pageOrder_.front();
-        pageOrder_.pop_front();
-        const auto evicted = pages_.find(oldest);
-        std::shared_ptr<Texture> old = std::move(evicted->second);
-        pages_.erase(evicted);
-        if (old) {
-            owner_.StartSequence(UnloadLater(oldest, std::move(old)));
-        }
-    }
-    return texture;
-}
-
-// The evicted page may still be on screen for this frame, so it goes two frames later,
-// unless it has been loaded back in the meantime.
-Sequence BStageUI::UnloadLater(std::int32_t number, std::shared_ptr<Texture> texture) {
-    co_await wait::EndOfFrame{};
-    co_await wait::NextFrame{};
-    const auto found = pages_.find(number);
-    if (found != pages_.end() && found->second == texture) {
-        co_return;
-    }
-    texture.reset();
-    owner_.GetEngine().GetResources().Unload(PagesFolder + std::to_string(number));
-}
-
-std::shared_ptr<Texture> BStageUI::LivingOverview() {
-    const BStageProgress& p = *owner_.Progress();
-    const std::string light = p.curtainClosed ? "Dark" : "Bright";
-    std::string name;
-    if (!p.doorBUnlocked) {
-        name = "Living2RightOpen" + light;
-    } else if (p.candleLit) {
-        name = "Living2CandleLit";
-    } else if (p.candlePlaced) {
-        name = "Living2CandlePlaced" + light;
-    } else {
-        name = "Living2BothOpen" + light;
-    }
-    if (const auto found = livingOverviews_.find(name); found != livingOverviews_.end()) {
-        return found->second;
-    }
-    std::shared_ptr<Texture> texture = LoadPage(name);
-    livingOverviews_[name] = texture;
     return texture;
 }
 
@@ -276,8 +247,7 @@ float BStageUI::EnvironmentOpacity() const {
 }
 
 bool BStageUI::CollectedPitcherOverview() const {
-    const BStageProgress& p = *owner_.Progress();
-    return p.screen == BScreen::Living1 && p.pitcherTaken;
+    return ShowsCollectedPitcher(*owner_.Progress());
 }
 
 // The background already shows the dark room, so no darkness is laid over it.

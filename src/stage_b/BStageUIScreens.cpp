@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
+#include "stage_b/HoverAskAhead.h"
 
 namespace qm {
 
@@ -26,13 +28,14 @@ using hotspot::PixelRect;
 namespace H = hotspot;
 
 // One hotspot of a screen; it exists when `when` holds (or always) and sends `sends`, or its
-// own name.
+// own name. One that `opens` a screen has its page asked for while the mouse is on it.
 struct Spot {
     S screen;
     const char* name;
     PixelRect area;
     bool (*when)(const Progress&) = nullptr;
     const char* sends = nullptr;
+    std::optional<S> opens = std::nullopt;
 };
 
 struct Close {
@@ -78,16 +81,16 @@ constexpr std::array Spots{
     Spot{S::Cabinet, "book", H::CabinetBook,
          [](const Progress& p) { return (p.drawerMask & 4) != 0; }},
     Spot{S::BookCover, "openBook", H::BookCover},
-    Spot{S::Bedroom, "floor", H::BedroomLampUnlocked, Unlocked},
-    Spot{S::Bedroom, "floor", H::BedroomLampLocked, Locked},
-    Spot{S::Bedroom, "sink", H::BedroomSinkUnlocked, Unlocked},
-    Spot{S::Bedroom, "sink", H::BedroomSinkLocked, Locked},
-    Spot{S::Bedroom, "enterLiving", H::BedroomExit, Unlocked},
-    Spot{S::Bedroom, "doorA", H::BedroomDoorA, Locked},
-    Spot{S::Bedroom, "cups", H::BedroomWaterUnlocked, Unlocked},
-    Spot{S::Bedroom, "cups", H::BedroomWaterLocked, Locked},
+    Spot{S::Bedroom, "floor", H::BedroomLampUnlocked, Unlocked, nullptr, S::Floor},
+    Spot{S::Bedroom, "floor", H::BedroomLampLocked, Locked, nullptr, S::Floor},
+    Spot{S::Bedroom, "sink", H::BedroomSinkUnlocked, Unlocked, nullptr, S::Sink},
+    Spot{S::Bedroom, "sink", H::BedroomSinkLocked, Locked, nullptr, S::Sink},
+    Spot{S::Bedroom, "enterLiving", H::BedroomExit, Unlocked, nullptr, S::Living2},
+    Spot{S::Bedroom, "doorA", H::BedroomDoorA, Locked, nullptr, S::DoorA},
+    Spot{S::Bedroom, "cups", H::BedroomWaterUnlocked, Unlocked, nullptr, S::Cups},
+    Spot{S::Bedroom, "cups", H::BedroomWaterLocked, Locked, nullptr, S::Cups},
     Spot{S::DoorA, "unlockA", H::DoorALock},
-    Spot{S::DoorA, "enterLiving", H::DoorAOpening, Unlocked},
+    Spot{S::DoorA, "enterLiving", H::DoorAOpening, Unlocked, nullptr, S::Living2},
     Spot{S::Floor, "takeScrewdriver", H::FloorScrewdriver,
          [](const Progress& p) { return !p.screwdriverTaken; }},
     Spot{S::Sink, "sinkLeftDoor", H::SinkLeftDoorOpen,
@@ -105,25 +108,26 @@ constexpr std::array Spots{
     Spot{S::Sink, "screw1", H::SinkScrews[1],
          [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 2) == 0; }},
     Spot{S::Cups, "fillPitcher", H::CupsTap},
-    Spot{S::Living1, "desk", H::LivingDesk},
-    Spot{S::Living1, "Desk painting overview", H::LivingDeskPainting, nullptr, "desk"},
+    Spot{S::Living1, "desk", H::LivingDesk, nullptr, nullptr, S::Desk},
+    Spot{S::Living1, "Desk painting overview", H::LivingDeskPainting, nullptr, "desk", S::Desk},
     Spot{S::Living1, "workPainting", H::WorkPainting},
-    Spot{S::Living1, "specimen", H::SpecimenTable},
-    Spot{S::Living2, "doorB", H::StudyDoorB},
-    Spot{S::Living2, "bedroom", H::BedroomDoor},
-    Spot{S::Living2, "holder", H::LivingHolder},
+    Spot{S::Living1, "specimen", H::SpecimenTable, nullptr, nullptr, S::Specimen},
+    Spot{S::Living2, "doorB", H::StudyDoorB, nullptr, nullptr, S::Study},
+    Spot{S::Living2, "bedroom", H::BedroomDoor, nullptr, nullptr, S::Bedroom},
+    Spot{S::Living2, "holder", H::LivingHolder, nullptr, nullptr, S::Holder},
     Spot{S::Living2, "firePainting", H::LivingFirePainting},
-    Spot{S::Living3, "portrait", H::LivingPortrait},
-    Spot{S::Living3, "bookshelf", H::LivingBookshelf},
-    Spot{S::Living4, "curtain", H::LivingCurtain},
-    Spot{S::Living4, "sideboard", H::LivingSideboard},
+    Spot{S::Living3, "portrait", H::LivingPortrait, nullptr, nullptr, S::Portrait},
+    Spot{S::Living3, "bookshelf", H::LivingBookshelf, nullptr, nullptr, S::Bookshelf},
+    Spot{S::Living4, "curtain", H::LivingCurtain, nullptr, nullptr, S::Curtain},
+    Spot{S::Living4, "sideboard", H::LivingSideboard, nullptr, nullptr, S::Sideboard},
     Spot{S::Living4, "matchesFloor", H::LivingFloorMatches,
-         [](const Progress& p) { return p.curtainClosed && !p.matchesTaken; }},
-    Spot{S::Study, "leaveStudy", H::StudyExitDoor},
-    Spot{S::Study, "greenMoth", H::StudyGreenMoth},
-    Spot{S::Study, "studyShelf", H::StudyShelf},
+         [](const Progress& p) { return p.curtainClosed && !p.matchesTaken; }, nullptr,
+         S::MatchesFloor},
+    Spot{S::Study, "leaveStudy", H::StudyExitDoor, nullptr, nullptr, S::Living2},
+    Spot{S::Study, "greenMoth", H::StudyGreenMoth, nullptr, nullptr, S::GreenMoth},
+    Spot{S::Study, "studyShelf", H::StudyShelf, nullptr, nullptr, S::StudyShelf},
     Spot{S::Study, "studyPainting", H::StudyPainting},
-    Spot{S::Study, "doorC", H::StudyDoorCLock},
+    Spot{S::Study, "doorC", H::StudyDoorCLock, nullptr, nullptr, S::DoorC},
     Spot{S::Portrait, "inspectPortrait", H::PortraitFace},
     Spot{S::PitcherPickup, "takePitcher", H::PickupPitcher, PitcherLeft},
     Spot{S::Kettle, "pour", H::KettlePour},
@@ -136,7 +140,7 @@ constexpr std::array Spots{
     Spot{S::Sideboard, "leftDoor", H::SideboardOpenFront,
          [](const Progress& p) { return p.sideboardLeftOpen; }},
     Spot{S::Sideboard, "leftDoor", H::SideboardClosedFront,
-         [](const Progress& p) { return !p.sideboardLeftOpen; }},
+         [](const Progress& p) { return !p.sideboardLeftOpen; }, nullptr, S::SideboardLock},
     Spot{S::Sideboard, "takeStudyKey", H::StudyKey, StudyKeyLeft},
     Spot{S::Sideboard, "takeWrench", H::Wrench, WrenchLeft},
     Spot{S::StudyKeyPickup, "takeStudyKey", H::StudyKey, StudyKeyLeft},
@@ -163,7 +167,7 @@ constexpr std::array Spots{
          [](const Progress& p) { return !p.mothPlaced; }},
     Spot{S::Specimen, "injectMoth", H::SpecimenMothClosed,
          [](const Progress& p) { return p.mothPlaced && !p.mothOpen; }},
-    Spot{S::Desk, "kettle", H::DeskKettle},
+    Spot{S::Desk, "kettle", H::DeskKettle, nullptr, nullptr, S::Kettle},
     Spot{S::Desk, "takePitcher", H::DeskPitcher, PitcherLeft},
     Spot{S::Desk, "pitcherPainting", H::DeskPainting},
 };
@@ -212,6 +216,56 @@ bool IsLivingView(S screen) {
            screen == S::Living4;
 }
 
+bool IsCloseUp(S screen) {
+    return std::any_of(Closes.begin(), Closes.end(),
+                       [screen](const Close& c) { return c.screen == screen; });
+}
+
+bool Shows(const Spot& spot, const Progress& p) {
+    return spot.screen == p.screen && (spot.when == nullptr || spot.when(p));
+}
+
+// Pages a phone can hold besides the screen's own, decoding ahead.
+constexpr std::size_t PagesAheadLimit = 4;
+
+// One change of a field: a flag turned, a count one up, a bit of a mask turned.
+constexpr int ChangesPerField = 4;
+
+bool Change(bool& value, int change) {
+    value = change == 0 ? !value : value;
+    return change == 0;
+}
+
+bool Change(std::int32_t& value, int change) {
+    value = change == 0 ? value + 1 : value ^ (1 << (change - 1));
+    return true;
+}
+
+template <typename Other>
+bool Change(Other& /*value*/, int /*change*/) {
+    return false;
+}
+
+// Calls `visit` with every record that differs from `now` by one change of one field.
+template <typename Visit>
+void ForEachSingleChange(const Progress& now, Visit&& visit) {
+    int fields = 0;
+    Progress::Fields(now, [&fields](const char* /*key*/, const auto& /*value*/) { ++fields; });
+    for (int field = 0; field < fields; ++field) {
+        for (int change = 0; change < ChangesPerField; ++change) {
+            Progress next = now;
+            int index = 0;
+            bool changed = false;
+            Progress::Fields(next, [&](const char* /*key*/, auto& value) {
+                changed = index++ == field ? Change(value, change) : changed;
+            });
+            if (changed) {
+                visit(next);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void BStageUI::DrawScreen() {
@@ -239,8 +293,12 @@ void BStageUI::DrawScreen() {
         BackTo(close->target, sends(close->action));
     }
     for (const Spot& spot : Spots) {
-        if (spot.screen == screen && (spot.when == nullptr || spot.when(p))) {
-            Hot(spot.name, P(spot.area), sends(spot.sends));
+        if (Shows(spot, p)) {
+            qm::Button& hotspot = Hot(spot.name, P(spot.area), sends(spot.sends));
+            if (spot.opens) {
+                hotspot.GetElement().AddBehaviour<HoverAskAhead>(
+                    [this, opens = *spot.opens] { AskAheadFor(opens); });
+            }
         }
     }
     DrawScreenExtras();
@@ -313,8 +371,7 @@ void BStageUI::BackTo(BScreen target, Action action) {
 
 void BStageUI::RoomArrows() {
     if (CurrentPage() == 64 && !CollectedPitcherOverview()) {
-        const std::shared_ptr<Texture> room =
-            NamedPage(pitcherCollectedRoom_, "Living1PitcherTaken");
+        const std::shared_ptr<Texture> room = NamedPage("Living1PitcherTaken");
         for (const auto& [name, area] :
              {std::pair{"Original left arrow repair", P(8, 480, 57, 120)},
               std::pair{"Original right arrow repair", P(1640, 500, 65, 120)}}) {
@@ -383,6 +440,55 @@ void BStageUI::DrawHeaterButtons() {
             Hot("heat" + std::to_string(i), area);
         }
     }
+}
+
+// What one tap may show next: the screen its close button returns to, the room's neighbouring
+// views, the rooms behind its doors and this screen after one change of its record (a drawer
+// opened, a screw out, a thing taken). Close-ups wait for the mouse to rest on their hotspot.
+std::vector<std::string> BStageUI::PagesAhead() const {
+    const Progress& now = *owner_.Progress();
+    const std::string shown = BackgroundOf(now);
+    std::vector<std::string> pages;
+    const auto add = [&](const Progress& next) {
+        std::string page = BackgroundOf(next);
+        if (page != shown && std::find(pages.begin(), pages.end(), page) == pages.end()) {
+            pages.push_back(std::move(page));
+        }
+    };
+    const auto onScreen = [&add, &now](S screen) {
+        Progress next = now;
+        next.screen = screen;
+        add(next);
+    };
+    if (now.screen == S::Ending) {
+        return pages;
+    }
+    const auto* close = std::find_if(Closes.begin(), Closes.end(),
+                                     [&now](const Close& c) { return c.screen == now.screen; });
+    if (close != Closes.end()) {
+        onScreen(close->target);
+    }
+    if (IsLivingView(now.screen)) {
+        onScreen(BStageController::TurnedView(now.screen, -1));
+        onScreen(BStageController::TurnedView(now.screen, 1));
+    }
+    for (const Spot& spot : Spots) {
+        if (Shows(spot, now) && spot.opens && !IsCloseUp(*spot.opens)) {
+            onScreen(*spot.opens);
+        }
+    }
+    // Some changes come only from elsewhere (the curtain, the candle), so they go last.
+    ForEachSingleChange(now, add);
+    if (pages.size() > PagesAheadLimit) {
+        pages.resize(PagesAheadLimit);
+    }
+    return pages;
+}
+
+void BStageUI::AskAheadFor(BScreen screen) {
+    Progress next = *owner_.Progress();
+    next.screen = screen;
+    pages_.AskAhead({BackgroundOf(next)});
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -106,6 +107,30 @@ constexpr std::string_view TwoPixelPng{
     "\xae\x42\x60\x82",
     70};
 
+// The same without transparency: red, then blue.
+constexpr std::string_view TwoPixelRgbPng{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+    "\x00\x01\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63"
+    "\xf8\xcf\x00\x04\xff\x01\x07\x00\x01\xff\x3d\x7d\x8c\x49\x00\x00\x00\x00\x49\x45\x4e\x44"
+    "\xae\x42\x60\x82",
+    70};
+
+// An opaque picture is held as three bytes a pixel; one read as a file is RGBA all the same.
+TEST(ResourcesTest, OpaquePicturesKeepThreeChannels) {
+    test::TemporaryDirectory root;
+    test::WriteFileText(root.Path() / "Rgb.png", std::string(TwoPixelRgbPng));
+    Resources resources({root.Path()});
+    const std::shared_ptr<Texture> texture = resources.LoadTexture("Rgb");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Channels(), 3);
+    EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));
+    EXPECT_EQ(texture->AlphaAt(0.75f, 0.5f), 255);
+    EXPECT_EQ(texture->ByteSize(), 6U);
+    const std::shared_ptr<Texture> file = Resources::DecodeImage(root.Path() / "Rgb.png", "Rgb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+}
+
 TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {
     test::TemporaryDirectory root;
     test::WriteFileText(root.Path() / "Broken.json", "{");
@@ -168,6 +193,20 @@ TEST(TextureTest, UploadedPictureKeepsOnlyWhatHitTestsRead) {
     EXPECT_TRUE(translucent.Pixels().empty());
     EXPECT_EQ(translucent.AlphaAt(0.25f, 0.5f), 255);
     EXPECT_EQ(translucent.AlphaAt(0.75f, 0.5f), 0);
+
+    // The mask keeps a bit a pixel: at least half opaque or not, across byte boundaries.
+    std::vector<std::uint8_t> edge(10 * 4, 0);
+    const std::array<std::uint8_t, 10> alphas{255, 128, 127, 0, 0, 0, 0, 0, 200, 1};
+    for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel) {
+        edge[pixel * 4 + 3] = alphas[pixel];
+    }
+    Texture soft(10, 1, edge);
+    soft.SetReleasesPixels(true);
+    soft.MarkUploaded();
+    for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel) {
+        EXPECT_EQ(soft.AlphaTexel(static_cast<int>(pixel), 0), alphas[pixel] >= 128 ? 255 : 0)
+            << pixel;
+    }
 
     Texture opaque(2, 1, {1, 2, 3, 255, 4, 5, 6, 255});
     opaque.SetReleasesPixels(true);

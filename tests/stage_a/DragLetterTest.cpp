@@ -2,6 +2,8 @@
 // rules.
 #include <gtest/gtest.h>
 
+#include "platform/Texture.h"
+#include "platform/ui/RawImage.h"
 #include "stage_a/AStageControllerTestGame.h"
 #include "stage_a/DragLetter.h"
 
@@ -31,20 +33,29 @@ protected:
     }
 };
 
+// Once uploaded, the picture keeps only a bit a pixel for this test; the hollow stays hollow.
 TEST_F(DragLetterTest, OnlyTheInkOfTheLetterCanBeGrabbed) {
     AStageTestGame game;
     OpenRug(game);
     Element& letter = *game.Find("LetterD");
-    const Vector2 before = Stored(game, 2);
-    // The middle of the D is its empty bowl; the corner of the picture is empty too.
-    for (const Vector2 empty : {Vector2{0.55f, 0.5f}, Vector2{0.02f, 0.98f}}) {
-        const Vector2 from = OnPicture(letter, empty);
-        game.Drag(from, from + Vector2{0.0f, 200.0f});
-        EXPECT_EQ(Stored(game, 2), before);
+    Texture& picture =
+        *letter.FindElement("Letter Shape/Texture")->GetBehaviour<RawImage>()->GetTexture();
+    for (const bool uploaded : {false, true}) {
+        if (uploaded) {
+            picture.MarkUploaded();
+            ASSERT_TRUE(picture.PixelsReleased());
+        }
+        const Vector2 before = Stored(game, 2);
+        // The middle of the D is its empty bowl; the corner of the picture is empty too.
+        for (const Vector2 empty : {Vector2{0.55f, 0.5f}, Vector2{0.02f, 0.98f}}) {
+            const Vector2 from = OnPicture(letter, empty);
+            game.Drag(from, from + Vector2{0.0f, 200.0f});
+            EXPECT_EQ(Stored(game, 2), before) << uploaded;
+        }
+        const Vector2 stem = OnPicture(letter, {0.36f, 0.5f});
+        game.Drag(stem, stem + Vector2{0.0f, 120.0f});
+        EXPECT_GT(Stored(game, 2).y, before.y) << uploaded;
     }
-    const Vector2 stem = OnPicture(letter, {0.36f, 0.5f});
-    game.Drag(stem, stem + Vector2{0.0f, 120.0f});
-    EXPECT_GT(Stored(game, 2).y, before.y);
 }
 
 TEST_F(DragLetterTest, ALetterDrawnAsTextIsGrabbedAnywhere) {

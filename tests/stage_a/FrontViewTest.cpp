@@ -56,7 +56,8 @@ Srgb MedianUnder(const Texture& picture, const Rect& area) {
     std::array<std::vector<std::uint8_t>, 3> channels;
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
-            const std::size_t at = (static_cast<std::size_t>(row) * picture.Width() + column) * 4;
+            const std::size_t at = (static_cast<std::size_t>(row) * picture.Width() + column) *
+                                   static_cast<std::size_t>(picture.Channels());
             for (std::size_t channel = 0; channel < 3; ++channel) {
                 channels[channel].push_back(picture.Pixels()[at + channel]);
             }
@@ -138,7 +139,8 @@ Rect ChangedArea(const Texture& before, const Texture& after) {
     constexpr int Threshold = 24;
     for (int row = 0; row < after.Height(); ++row) {
         for (int column = 0; column < after.Width(); ++column) {
-            const std::size_t at = (static_cast<std::size_t>(row) * after.Width() + column) * 4;
+            const std::size_t at = (static_cast<std::size_t>(row) * after.Width() + column) *
+                                   static_cast<std::size_t>(after.Channels());
             for (std::size_t channel = 0; channel < 3; ++channel) {
                 if (std::abs(before.Pixels()[at + channel] - after.Pixels()[at + channel]) >
                     Threshold) {

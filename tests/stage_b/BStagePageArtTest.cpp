@@ -146,7 +146,8 @@ protected:
                     continue;
                 }
                 const std::uint8_t* pixel =
-                    &page.Pixels()[(static_cast<std::size_t>(y) * page.Width() + x) * 4];
+                    &page.Pixels()[(static_cast<std::size_t>(y) * page.Width() + x) *
+                                   static_cast<std::size_t>(page.Channels())];
                 luminances.push_back(Luminance(pixel[0] / 255.0 * shade, pixel[1] / 255.0 * shade,
                                                pixel[2] / 255.0 * shade));
             }
@@ -305,14 +306,16 @@ TEST_F(BStagePageArtTest, ArrowRepairsMatchThePageTheyCover) {
     const std::shared_ptr<Texture> repair =
         resources.LoadTexture("BStage/Pages/Living1PitcherTaken");
     ASSERT_TRUE(page && repair);
+    ASSERT_EQ(page->Channels(), repair->Channels());
+    const auto channels = static_cast<std::size_t>(page->Channels());
     for (const std::array<int, 4>& r :
          {std::array<int, 4>{8, 480, 57, 120}, std::array<int, 4>{1640, 500, 65, 120}}) {
         int differing = 0;
         for (int y = r[1]; y < r[1] + r[3]; ++y) {
             for (int x = r[0]; x < r[0] + r[2]; ++x) {
-                const std::size_t at = (static_cast<std::size_t>(y) * page->Width() + x) * 4;
+                const std::size_t at = (static_cast<std::size_t>(y) * page->Width() + x) * channels;
                 differing +=
-                    !std::equal(page->Pixels().begin() + at, page->Pixels().begin() + at + 4,
+                    !std::equal(page->Pixels().begin() + at, page->Pixels().begin() + at + channels,
                                 repair->Pixels().begin() + at);
             }
         }

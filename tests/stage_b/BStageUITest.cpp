@@ -121,38 +121,37 @@ TEST_F(BStageUITest, AMissingPageIsLoggedOnceAndCachedAsMissing) {
     EXPECT_EQ(misses, 1u);
 }
 
-// The cache holds eight pages; an evicted page is unloaded two frames later unless it came
-// back in the meantime.
-TEST_F(BStageUITest, EvictedPagesUnloadTwoFramesLaterUnlessLoadedAgain) {
-    test::TemporaryDirectory assets;
-    std::filesystem::copy(QUILLMERE_DEFAULT_ASSETS_DIR, assets.Path(),
-                          std::filesystem::copy_options::recursive);
-    const auto pages = assets.Path() / "Resources" / "BStage" / "Pages";
-    std::filesystem::create_directories(pages);
-    const auto picture =
-        std::filesystem::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "AStage/Views/Desk.png";
-    for (int number = 1; number <= 10; ++number) {
-        std::filesystem::copy_file(picture, pages / (std::to_string(number) + ".png"));
-    }
-    StartEngine({}, assets.Path());
-    Launch();
+// The pages held are the shown ones and those one tap away; a page left behind is unloaded two
+// frames later, while the old screen may still be drawn.
+TEST_F(BStageUITest, HoldsTheShownPagesAndThoseOneTapAway) {
+    BStageController& c = Launch();
     Resources& resources = engine_->GetResources();
-    for (int number = 1; number <= 8; ++number) {
-        ASSERT_NE(UI().Page(number), nullptr);
+    EXPECT_FALSE(UI().IsPageHeld("40")) << "nothing is asked ahead where no frame shows";
+    resources.ForceBackgroundDecodes();
+    c.Open(BScreen::Cabinet, BScreen::Cabinet);
+    ASSERT_EQ(UI().CurrentPage(), 38);
+    for (const char* drawerOpen : {"38", "40", "41", "42"}) {
+        EXPECT_TRUE(UI().IsPageHeld(drawerOpen)) << drawerOpen;
     }
-    UI().Page(9);
-    EXPECT_FALSE(UI().IsPageCached(1));
-    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/1"));
-    Step();
-    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/1"));
-    Step();
-    EXPECT_FALSE(resources.IsLoaded("BStage/Pages/1"));
 
-    UI().Page(10);  // evicts page 2
-    UI().Page(2);   // back at once, as the same texture
+    Progress().introComplete = true;
+    c.Open(BScreen::Bedroom, BScreen::Bedroom);
+    EXPECT_TRUE(UI().IsPageHeld("47"));
+    EXPECT_TRUE(UI().IsPageHeld("69")) << "the door unlocked";
+    EXPECT_FALSE(UI().IsPageHeld("51")) << "a close-up waits for the mouse";
+    EXPECT_FALSE(UI().IsPageHeld("38"));
+    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/38"));
+    Step(2);
+    EXPECT_FALSE(resources.IsLoaded("BStage/Pages/38"));
+
+    const std::optional<Vector2> lamp = Driver().Probe().TapPoint(*Find("floor"));
+    ASSERT_TRUE(lamp);
+    Driver().Pointer(PointerPhase::Move, *lamp);
     Step();
-    Step();
-    EXPECT_TRUE(resources.IsLoaded("BStage/Pages/2"));
+    EXPECT_TRUE(UI().IsPageHeld("51"));
+    c.Open(BScreen::Floor, BScreen::Bedroom);
+    EXPECT_TRUE(UI().IsPageHeld("47")) << "the close button's way back";
+    EXPECT_TRUE(UI().IsPageHeld("53")) << "the screwdriver taken";
 }
 
 TEST_F(BStageUITest, FadesBlockWhileCoveringAndTheSentenceOutlivesRebuilds) {

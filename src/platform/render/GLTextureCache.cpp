@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "platform/FrameStats.h"
 #include "platform/Texture.h"
 
@@ -17,6 +19,18 @@ GLuint NewTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
+}
+
+// The sized internal format and the pixel format of rows with this many channels.
+std::pair<GLenum, GLenum> FormatOf(int channels) {
+    switch (channels) {
+        case 1:
+            return {GL_R8, GL_RED};
+        case 3:
+            return {GL_RGB8, GL_RGB};
+        default:
+            return {GL_RGBA8, GL_RGBA};
+    }
 }
 
 }  // namespace
@@ -53,28 +67,28 @@ unsigned int GLTextureCache::Bind(Texture* texture, bool singleChannel) {
 // Rows go up from the top as they are stored; the vertex shader turns v upside down to match.
 void GLTextureCache::Upload(Texture& texture, bool singleChannel) {
     const FrameStats::Scope scope("upload");
+    const bool extractAlpha = singleChannel && texture.Channels() == 4;
+    const int channels = extractAlpha ? 1 : texture.Channels();
     const bool allocate = texture.GpuName() == 0;
     if (allocate) {
         texture.SetGpuName(NewTexture());
-        const std::int64_t bytes =
-            std::int64_t{texture.Width()} * texture.Height() * (singleChannel ? 1 : 4);
+        const std::int64_t bytes = std::int64_t{texture.Width()} * texture.Height() * channels;
         uploaded_[texture.GpuName()] = {&texture, bytes};
         stats_.TextureBytesChanged(bytes);
     }
     glBindTexture(GL_TEXTURE_2D, texture.GpuName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* data = texture.Pixels().data();
-    GLenum format = texture.Channels() == 1 ? GL_RED : GL_RGBA;
-    if (singleChannel && texture.Channels() == 4) {
+    if (extractAlpha) {
         channel_.resize(texture.Pixels().size() / 4);
         for (std::size_t index = 0; index < channel_.size(); ++index) {
             channel_[index] = data[index * 4 + 3];
         }
         data = channel_.data();
-        format = GL_RED;
     }
+    const auto [internal, format] = FormatOf(channels);
     if (allocate) {
-        glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, texture.Width(),
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), texture.Width(),
                      texture.Height(), 0, format, GL_UNSIGNED_BYTE, data);
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format,

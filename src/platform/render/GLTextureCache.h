@@ -10,7 +10,8 @@ class FrameStats;
 class Texture;
 
 // Uploads textures on first use and again when their pixels change; a texture frees its GL
-// object when it dies. Atlases of letters go up as one channel (GL_R8, from alpha). When the
+// object when it dies. Atlases of letters go up as one channel (GL_R8, from alpha), opaque
+// pictures as three (GL_RGB8). When the
 // cache goes (with its context), textures still alive forget their GL objects so that a later
 // context uploads them afresh. The bytes held on the GPU are told to the run's figures.
 class GLTextureCache {
