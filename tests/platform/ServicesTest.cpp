@@ -168,6 +168,7 @@ TEST(ResourcesTest, BudgetEvictsTheLeastRecentlyUsedPictureNothingHolds) {
     resources.ForceBackgroundDecodes();
     resources.SetTextureBudget(3 * 8);  // three 2 by 1 pictures
     std::shared_ptr<Texture> onScreen = resources.LoadTexture("A");
+    resources.AwaitPicture("A");  // on screen, so decoded; a pending one would not count yet
     resources.Prefetch({"B", "C"});
     resources.AwaitPicture("B");
     resources.AwaitPicture("C");
