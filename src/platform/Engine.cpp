@@ -298,6 +298,10 @@ void Engine::RequestScreenshot(std::filesystem::path file) {
     screenshotRequest_ = std::move(file);
 }
 
+int Engine::TakeScreenshotsSaved() {
+    return window_ ? window_->TakeCapturesSaved() : 0;
+}
+
 void Engine::Register(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
 }

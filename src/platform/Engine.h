@@ -113,6 +113,8 @@ public:
 
     // Written after the current frame has been drawn (windowed only).
     void RequestScreenshot(std::filesystem::path file);
+    // How many of the player's screenshots (F12) were written since the last call.
+    int TakeScreenshotsSaved();
     // Windowed: frames without a screenshot request are neither drawn nor presented, for tests
     // that look at a few frames of a long run.
     void DrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }

@@ -11,7 +11,7 @@ namespace qm {
 
 // Escape is also the Android back key; Screenshot is the key that took one (the window
 // captures the frame itself, this only tells the game it happened).
-enum class Key { Escape, Space, Screenshot };
+enum class Key { Escape, Space };
 
 // This frame's input: pointer changes in order, the keys that went down and the keys held.
 // The engine fills it from SDL events (or tests inject), the UI event system consumes the
@@ -35,7 +35,7 @@ public:
     bool HasKeyboard() const { return true; }
 
 private:
-    static constexpr std::size_t KeyCount = 3;
+    static constexpr std::size_t KeyCount = 2;
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     void TrackTouches();
 

@@ -52,7 +52,6 @@ void HandleKeyDown(Engine& engine, const SDL_KeyboardEvent& key, SdlWindow* wind
         window->ToggleFullscreen();
     } else if (window != nullptr && key.keysym.sym == SDLK_F12) {
         window->CaptureAtPresent(ScreenshotFile(engine.DataDirectory()));
-        input.InjectKeyDown(Key::Screenshot);
     }
 }
 

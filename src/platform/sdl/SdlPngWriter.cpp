@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -62,14 +63,23 @@ void SdlPngWriter::Work() {
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty()) {
+            // A failed write left SDL's error text in storage of this thread, which SDL did
+            // not start and so does not free.
+            SDL_TLSCleanup();
             return;
         }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        Write(job.frame, job.file);
+        const bool saved = Write(job.frame, job.file);
         lock.lock();
+        saved_ += saved ? 1 : 0;
     }
+}
+
+int SdlPngWriter::TakeSaved() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(saved_, 0);
 }
 
 }  // namespace qm

@@ -29,6 +29,8 @@ public:
     // False with a warning when the file cannot be written.
     static bool Write(const FramePixels& frame, const std::filesystem::path& file);
     void Post(FramePixels frame, std::filesystem::path file);
+    // How many posted pictures were written since the last call.
+    int TakeSaved();
 
 private:
     struct Job {
@@ -41,6 +43,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
+    int saved_ = 0;
     std::thread worker_;
 };
 

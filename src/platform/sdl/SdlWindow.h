@@ -45,6 +45,8 @@ public:
     void ShowPointer(PointerShape shape);
     // Takes the frame as it is drawn when it is next presented; written on a worker thread.
     void CaptureAtPresent(std::filesystem::path file) { captureRequest_ = std::move(file); }
+    // How many of those captures reached their files since the last call.
+    int TakeCapturesSaved() { return writer_.TakeSaved(); }
     void Present();
     // Writes the current back buffer as PNG; false with a warning when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file) const;

@@ -24,9 +24,11 @@ bool ScreenNotice::Showing() const {
     return panel != nullptr && panel->ActiveSelf();
 }
 
+// Only once the file is written: a screenshot that could not be saved says so in the log and
+// shows nothing here. The captured frame is drawn before its file exists, so it never holds
+// the notice.
 void ScreenNotice::Update() {
-    if (pending_) {
-        pending_ = false;
+    if (GetEngine().TakeScreenshotsSaved() > 0) {
         remaining_ = ShowSeconds;
         Panel().SetActive(true);
     } else if (Showing()) {
@@ -34,9 +36,6 @@ void ScreenNotice::Update() {
         if (remaining_ <= 0.0) {
             Panel().SetActive(false);
         }
-    }
-    if (GetEngine().GetInput().KeyWentDown(Key::Screenshot)) {
-        pending_ = true;
     }
 }
 

@@ -9,7 +9,7 @@ class Element;
 class Engine;
 
 // The desktop's own short notices, over everything the game draws: for now, that a screenshot
-// was taken. It shows from the frame after the one captured, so the picture stays clean.
+// was saved, shown once its file is written.
 class ScreenNotice : public Behaviour {
 public:
     static constexpr const char* ObjectName = "Screen Notice";
@@ -27,7 +27,6 @@ private:
     Element& Panel();
 
     Handle<Element> panel_;
-    bool pending_ = false;
     double remaining_ = 0.0;
 };
 

@@ -2,8 +2,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -130,15 +132,24 @@ TEST_F(DesktopWindowTest, AStoredPlaceOffEveryDisplayOpensCentred) {
     EXPECT_GT(Stored(SdlWindow::XKey), -50000.0f);
 }
 
-TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwoSeconds) {
+// The writer works in real time while the test steps the game clock by hand.
+bool StepUntilNoticed(Engine& engine, const ScreenNotice& notice, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!notice.Showing() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine.Step(Frame);
+    }
+    return notice.Showing();
+}
+
+TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeOnceItIsSavedForTwoSeconds) {
     auto engine = Open(640, 360, false);
     UIRenderer::AddTo(*engine);
     const ScreenNotice& notice = ScreenNotice::AddTo(*engine);
     PressKey(SDLK_F12);
     engine->Step(Frame);
     EXPECT_FALSE(notice.Showing()) << "the captured frame has no notice in it";
-    engine->Step(Frame);
-    EXPECT_TRUE(notice.Showing());
+    ASSERT_TRUE(StepUntilNoticed(*engine, notice, std::chrono::seconds(10)));
     const std::filesystem::path artifacts =
         std::filesystem::path(QUILLMERE_BINARY).parent_path().parent_path() / "test-artifacts";
     std::filesystem::create_directories(artifacts);
@@ -148,7 +159,7 @@ TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwo
         engine->Step(Frame);
     }
     EXPECT_FALSE(notice.Showing());
-    engine.reset();  // the writer finishes its pictures first
+    engine.reset();
 
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(data_.Path() / "Screenshots")) {
@@ -160,6 +171,17 @@ TEST_F(DesktopWindowTest, F12WritesTheFrameAndShowsANoticeFromTheNextFrameForTwo
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 640);
     EXPECT_EQ(picture->Height(), 360);
+}
+
+// A file where the folder should be: the write fails, and no notice claims it was saved.
+TEST_F(DesktopWindowTest, AScreenshotThatCannotBeWrittenShowsNoNotice) {
+    test::WriteFileText(data_.Path() / "Screenshots", "in the way");
+    auto engine = Open(640, 360, false);
+    UIRenderer::AddTo(*engine);
+    const ScreenNotice& notice = ScreenNotice::AddTo(*engine);
+    PressKey(SDLK_F12);
+    // A small picture is written in milliseconds; a notice would show well within this.
+    EXPECT_FALSE(StepUntilNoticed(*engine, notice, std::chrono::milliseconds(1500)));
 }
 
 }  // namespace
