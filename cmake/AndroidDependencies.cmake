@@ -50,5 +50,5 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 if(NOT EXISTS "${common_include}/nlohmann/json.hpp")
   message(FATAL_ERROR "Missing ${common_include}/nlohmann/json.hpp (see docs/android.md)")
 endif()
-add_library(stb_rect_pack INTERFACE)
-target_include_directories(stb_rect_pack SYSTEM INTERFACE "${common_include}")
+add_library(stb_headers INTERFACE)
+target_include_directories(stb_headers SYSTEM INTERFACE "${common_include}")

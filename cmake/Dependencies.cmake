@@ -18,8 +18,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 
 find_path(STB_INCLUDE_DIR stb_rect_pack.h PATH_SUFFIXES stb REQUIRED)
-add_library(stb_rect_pack INTERFACE)
-target_include_directories(stb_rect_pack SYSTEM INTERFACE "${STB_INCLUDE_DIR}")
+add_library(stb_headers INTERFACE)
+target_include_directories(stb_headers SYSTEM INTERFACE "${STB_INCLUDE_DIR}")
 
 if(QUILLMERE_TESTS)
   find_package(GTest REQUIRED)

@@ -5,8 +5,18 @@
 
 namespace qm {
 
-void SceneManager::Register(const std::string& name, Builder builder) {
+void SceneManager::Register(const std::string& name, Builder builder, Prefetcher prefetch) {
     builders_[name] = std::move(builder);
+    if (prefetch) {
+        prefetchers_[name] = std::move(prefetch);
+    }
+}
+
+void SceneManager::Prefetch(const std::string& name) {
+    const auto found = prefetchers_.find(name);
+    if (found != prefetchers_.end() && prefetched_.insert(name).second) {
+        found->second(engine_);
+    }
 }
 
 bool SceneManager::Load(const std::string& name) {
@@ -33,6 +43,7 @@ void SceneManager::ApplyPendingLoad() {
     }
     const std::string name = *pending_;
     pending_.reset();
+    prefetched_.clear();
     engine_.DestroySceneObjects();
     engine_.GetResources().ReleaseUnusedPictures();
     active_ = name;

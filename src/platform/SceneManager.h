@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ class Engine;
 class SceneManager {
 public:
     using Builder = std::function<void(Engine&)>;
+    using Prefetcher = std::function<void(Engine&)>;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
-    void Register(const std::string& name, Builder builder);
+    // `prefetch` asks for what the scene plays or shows first, so that it decodes before the
+    // scene loads.
+    void Register(const std::string& name, Builder builder, Prefetcher prefetch = {});
     bool IsRegistered(const std::string& name) const { return builders_.contains(name); }
 
     // Logs "Unknown scene: NAME" and changes nothing when the name is not registered.
@@ -32,10 +36,14 @@ public:
     const std::vector<std::string>& LoadHistory() const { return history_; }
 
     void ApplyPendingLoad();
+    // A scene the player can reach next: its prefetcher runs once until a scene loads.
+    void Prefetch(const std::string& name);
 
 private:
     Engine& engine_;
     std::map<std::string, Builder> builders_;
+    std::map<std::string, Prefetcher> prefetchers_;
+    std::set<std::string> prefetched_;
     std::optional<std::string> pending_;
     std::string active_;
     std::vector<std::string> history_;

@@ -233,6 +233,9 @@ void AStageUI::DrawScreen() {
 void AStageUI::AskAhead() const {
     owner_.GetEngine().GetResources().Prefetch(AStageLookAhead::Pictures(
         Definition(), owner_.Progress(), {owner_.TitleOpen(), owner_.ViewIndex()}));
+    if (!owner_.TitleOpen() && owner_.Progress().beat == StoryBeat::Complete) {
+        owner_.GetEngine().Scenes().Prefetch("BStage");
+    }
 }
 
 void AStageUI::DrawRoom() {

@@ -47,6 +47,8 @@ void BStageController::OnCreated() {
     ResumeInterruptedSequence();
 }
 
+// Every sound starts decoding on the audio worker now, so that none decodes in the frame that
+// first plays it.
 void BStageController::ResolveAudioEvents() {
     // The names and the references share one field list, so they pair up in order.
     std::vector<const std::string*> names;
@@ -54,9 +56,11 @@ void BStageController::ResolveAudioEvents() {
         eventNames_, [&](const char*, const std::string& name) { names.push_back(&name); });
     AudioEngine& audio = GetEngine().Audio();
     std::size_t index = 0;
-    BStageAudioEventSet<AudioEventReference>::Fields(
-        events_,
-        [&](const char*, AudioEventReference& event) { event = audio.Event(*names[index++]); });
+    BStageAudioEventSet<AudioEventReference>::Fields(events_,
+                                                     [&](const char*, AudioEventReference& event) {
+                                                         event = audio.Event(*names[index++]);
+                                                         audio.Prefetch(event);
+                                                     });
 }
 
 void BStageController::TakeOverProgress() {

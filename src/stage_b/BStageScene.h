@@ -77,6 +77,7 @@ public:
 
     static void Register(Engine& engine);
     static void Build(Engine& engine);
+    static void Prefetch(Engine& engine);
     static BStageSceneReferences Read(Engine& engine);
 };
 

@@ -3,24 +3,55 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <optional>
 
-#include "platform/FileReader.h"
+#include "platform/Resources.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/VorbisDecoder.h"
 
 namespace qm {
+namespace {
+
+// A few minutes of music, compressed.
+constexpr std::size_t SoundFileLimit = std::size_t{64} << 20U;
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file,
                                            std::string& problem) {
-    FileReader reader;
-    if (!reader.Open(file, problem)) {
+    const std::optional<std::string> bytes = Resources::ReadFile(file, problem, SoundFileLimit);
+    if (!bytes) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(reader.Release(), 1);
+    Mix_Chunk* chunk = VorbisDecoder::IsOgg(*bytes) ? ChunkOfVorbis(*bytes, problem)
+                                                    : ChunkOfOtherFormat(*bytes, problem);
+    return chunk != nullptr ? std::shared_ptr<AudioClip>(new AudioClip(chunk)) : nullptr;
+}
+
+Mix_Chunk* AudioClip::ChunkOfVorbis(const std::string& bytes, std::string& problem) {
+    VorbisDecoder::Pcm pcm = VorbisDecoder::Decode(bytes, problem);
+    if (!pcm.samples) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(pcm.samples.get(), pcm.bytes);
     if (chunk == nullptr) {
         problem = Mix_GetError();
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(chunk));
+    chunk->allocated = 1;  // Mix_FreeChunk SDL_free's the samples
+    pcm.samples.release();
+    return chunk;
+}
+
+// SDL_mixer's own loaders (WAV, and others it was built with); only its WAV loader leaves the
+// device's lock alone.
+Mix_Chunk* AudioClip::ChunkOfOtherFormat(const std::string& bytes, std::string& problem) {
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (chunk == nullptr) {
+        problem = Mix_GetError();
+    }
+    return chunk;
 }
 
 double AudioClip::Seconds() const {

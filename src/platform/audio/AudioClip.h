@@ -24,6 +24,8 @@ public:
 
 private:
     explicit AudioClip(Mix_Chunk* chunk) : chunk_(chunk) {}
+    static Mix_Chunk* ChunkOfVorbis(const std::string& bytes, std::string& problem);
+    static Mix_Chunk* ChunkOfOtherFormat(const std::string& bytes, std::string& problem);
 
     Mix_Chunk* chunk_;
 };

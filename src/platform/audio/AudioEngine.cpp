@@ -244,6 +244,7 @@ std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
         const FrameStats::Scope scope("sound wait");
         loaded = loader_.Take(path);
     } else {
+        const FrameStats::Scope scope("sound decode");
         loaded = AudioClipLoader::Load(*file);
     }
     clip = std::move(loaded.clip);
