@@ -49,8 +49,33 @@ bool PlayScriptRunner::Quitting() const {
     return quit_ || engine_.QuitRequested();
 }
 
+bool PlayScriptRunner::Acts(const std::string& command) {
+    return command == "click" || command == "click-at" || command == "click-if" ||
+           command == "click-until-gone" || command == "drag" || command == "key" ||
+           command == "screenshot";
+}
+
+// A player acts on what the screen shows, so taps and pictures wait until the pictures asked
+// for have arrived (only a paced window draws frames before they have).
+std::string PlayScriptRunner::AwaitWholeScreen() {
+    const double deadline = engine_.RealtimeSinceStartup() + DefaultWaitForSeconds;
+    while (engine_.GetResources().NeededPicturesDecoding()) {
+        if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
+            return "pictures on screen still decoding after " +
+                   std::to_string(DefaultWaitForSeconds) + " s";
+        }
+        Frames(1);
+    }
+    return {};
+}
+
 std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
     const std::string& command = line.command;
+    if (Acts(command)) {
+        if (std::string failure = AwaitWholeScreen(); !failure.empty()) {
+            return failure;
+        }
+    }
     const auto argument = [&](std::size_t index) -> const std::string& {
         return line.arguments.at(index);
     };

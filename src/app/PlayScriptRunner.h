@@ -25,6 +25,8 @@ public:
 private:
     // Empty when the line held, else what failed.
     std::string Execute(const PlayScriptLine& line);
+    static bool Acts(const std::string& command);
+    std::string AwaitWholeScreen();
     std::string Click(const std::string& path);
     // X, Y: pixels from the top-left corner of the screen, as a screenshot shows them.
     std::string ClickAt(const std::string& x, const std::string& y);

@@ -51,10 +51,16 @@ public:
 
     bool Headless() const { return window_ == nullptr; }
     const EngineOptions& Options() const { return options_; }
-    // A fixed step says nothing about how long work takes: frames then wait for workers.
     static bool CurrentHasFixedStep() {
         const Engine* engine = Current();
         return engine != nullptr && engine->options_.fixedStep.has_value();
+    }
+    // A fixed step says nothing about how long work takes, so frames then wait for the
+    // workers (pictures, glyphs, the film) and runs repeat; a paced window does not, as a
+    // player's window does not.
+    static bool CurrentFramesWaitForWorkers() {
+        const Engine* engine = Current();
+        return CurrentHasFixedStep() && !(engine->options_.paced && !engine->Headless());
     }
 
     template <typename T = GameObject, typename... Args>

@@ -114,7 +114,7 @@ FrameStats::FrameStats() {
 
 void FrameStats::BeginFrame() {
     frameInProgress = this;
-    current_.index = all_.Count();
+    current_.index = stepped_;
     current_.shareCount = 0;
     current_.graphicsMilliseconds = 0.0;
     picturesWaiting_ = 0;
@@ -124,10 +124,18 @@ void FrameStats::BeginFrame() {
 void FrameStats::EndFrame() {
     frameInProgress = nullptr;
     current_.milliseconds = Milliseconds(std::chrono::steady_clock::now() - frameStart_);
+    if (stepped_++ == 0) {
+        firstFrameMilliseconds_ = current_.milliseconds;
+        return;
+    }
     all_.Add(current_.milliseconds);
     game_.Add(current_.GameMilliseconds());
     KeepIfLong(longest_, current_, [](const Frame& frame) { return frame.milliseconds; });
     KeepIfLong(longestGame_, current_, [](const Frame& frame) { return frame.GameMilliseconds(); });
+}
+
+double FrameStats::MillisecondsIntoFrame() const {
+    return Milliseconds(std::chrono::steady_clock::now() - frameStart_);
 }
 
 void FrameStats::FramePresented() {
@@ -187,7 +195,7 @@ std::string FrameStats::ToJson() const {
         startUp[what] = seconds;
     }
     const nlohmann::json stats = {
-        {"frames_stepped", all_.Count()},
+        {"frames_stepped", stepped_},
         {"frames_presented", presented_},
         {"frames_presented_with_pictures_missing", presentedIncomplete_},
         {"frame_milliseconds", Summary(all_)},
@@ -196,6 +204,7 @@ std::string FrameStats::ToJson() const {
         {"longest_game_frames", FramesJson(longestGame_)},
         {"start_up_seconds", startUp},
         {"first_frame_seconds", SecondsOrNull(firstFrameSeconds_)},
+        {"first_frame_milliseconds", firstFrameMilliseconds_},
         {"first_whole_frame_seconds", SecondsOrNull(firstWholeFrameSeconds_)},
         {"peak_rss_mib", PeakResidentMiB()},
         {"peak_texture_bytes", peakTextureBytes_},

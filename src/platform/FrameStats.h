@@ -15,7 +15,8 @@ namespace qm {
 // took (all of it, and the game's share without the graphics driver's), what the longest frames
 // spent their time on, when start-up reached each step and the first frame (and the first whole
 // one) was presented, and the peak of memory and of uploaded texture bytes. Written as JSON at
-// exit (--stats).
+// exit (--stats). The first frame is start-up's last step (its first uploads, shader builds and
+// swap): it is counted on its own, and the frame times are those of the frames after it.
 class FrameStats {
 public:
     // What a scope's time is: the game's own work, or the graphics driver's (draw calls,
@@ -58,6 +59,7 @@ public:
 
     void BeginFrame();
     void EndFrame();
+    double MillisecondsIntoFrame() const;
     void FramePresented();
     // A frame was drawn where there is no window to present it.
     void FrameShown();
@@ -67,7 +69,7 @@ public:
     // Start-up has reached this step (a string literal); the first time is kept.
     void Milestone(const char* what);
 
-    std::uint64_t FramesStepped() const { return all_.Count(); }
+    std::uint64_t FramesStepped() const { return stepped_; }
     std::uint64_t FramesPresented() const { return presented_; }
     // Slowest first, by the whole frame and by the game's share of it.
     const std::vector<Frame>& LongestFrames() const { return longest_; }
@@ -79,6 +81,8 @@ public:
 private:
     void Add(const char* what, double milliseconds, Work work);
 
+    std::uint64_t stepped_ = 0;
+    double firstFrameMilliseconds_ = 0.0;
     FrameTimeHistogram all_;
     FrameTimeHistogram game_;
     std::uint64_t presented_ = 0;

@@ -129,7 +129,18 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
         AwaitPicture(path);
         return textures_.contains(path) ? texture : nullptr;
     }
+    if (!texture->IsReady()) {
+        neededPending_.insert(path);
+    }
     return texture;
+}
+
+bool Resources::NeededPicturesDecoding() {
+    std::erase_if(neededPending_, [this](const std::string& path) {
+        const auto cached = textures_.find(path);
+        return cached == textures_.end() || cached->second.texture->IsReady();
+    });
+    return !neededPending_.empty();
 }
 
 std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std::string>& paths) {
@@ -151,7 +162,7 @@ std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std:
 bool Resources::DecodesInBackground() const {
     const Engine* engine = Engine::Current();
     return forceBackground_ ||
-           (engine != nullptr && !engine->Headless() && !Engine::CurrentHasFixedStep());
+           (engine != nullptr && !Engine::CurrentFramesWaitForWorkers() && !engine->Headless());
 }
 
 bool Resources::PrefetchHelps() const {

@@ -34,10 +34,13 @@ public:
     bool Exists(const std::string& path, ResourceKind kind) const;
 
     // The picture at once, pending until its decode arrives in a later frame; nullptr when there
-    // is no such picture or it did not decode. Only a window's free-running frames take it
-    // pending: without a window, on a fixed step or outside an engine it waits for the decode.
-    // A test stands in for such frames with ForceBackgroundDecodes.
+    // is no such picture or it did not decode. Only a window's free-running or paced frames take
+    // it pending: without a window, on an unpaced fixed step or outside an engine it waits for
+    // the decode. A test stands in for such frames with ForceBackgroundDecodes.
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    // Whether a picture asked for with LoadTexture is still decoding: what is on screen is not
+    // whole yet, so a scripted player waits before acting on it.
+    bool NeededPicturesDecoding();
     // Starts decoding pictures the player may soon need, never waiting for them. The ones
     // there are, pending or ready, for a caller that means to hold them meanwhile.
     std::vector<std::shared_ptr<Texture>> Prefetch(const std::vector<std::string>& paths);
@@ -104,6 +107,8 @@ private:
     std::unique_ptr<PictureDecoder> decoder_;
     std::vector<DecodedImage> finished_;
     std::map<std::string, std::shared_ptr<const std::string>> texts_;
+    // Pictures LoadTexture handed out pending; some may have arrived or gone since.
+    std::set<std::string> neededPending_;
     // Pictures that did not decode: asked for again every frame, warned about once.
     std::set<std::string> undecodable_;
 };

@@ -19,19 +19,25 @@ void FrameWithDriverTime(FrameStats& stats, std::chrono::milliseconds driver) {
 }
 
 // The graphics driver's time is the frame's but not the game's, and the slowest frames are
-// kept by each measure.
+// kept by each measure. The first frame is start-up's and stands apart.
 TEST(FrameStatsTest, TheGameShareLeavesTheDriverOut) {
     FrameStats stats;
+    FrameWithDriverTime(stats, std::chrono::milliseconds(40));
     FrameWithDriverTime(stats, std::chrono::milliseconds(20));
     FrameWithDriverTime(stats, std::chrono::milliseconds(0));
+    EXPECT_EQ(stats.FramesStepped(), 3U);
     const FrameStats::Frame& slowest = stats.LongestFrames().front();
-    EXPECT_EQ(slowest.index, 0U);
+    EXPECT_EQ(slowest.index, 1U);
     EXPECT_GE(slowest.milliseconds - slowest.GameMilliseconds(), 20.0);
     EXPECT_GE(slowest.GameMilliseconds(), 0.0);
     ASSERT_EQ(stats.LongestGameFrames().size(), 2U);
     const auto json = nlohmann::json::parse(stats.ToJson());
     EXPECT_LT(json.at("game_milliseconds").at("max").get<double>(), 20.0);
     EXPECT_GE(json.at("frame_milliseconds").at("max").get<double>(), 20.0);
+    EXPECT_GE(json.at("first_frame_milliseconds").get<double>(), 40.0);
+    for (const FrameStats::Frame& frame : stats.LongestFrames()) {
+        EXPECT_NE(frame.index, 0U);
+    }
 }
 
 // A presented frame that leaves out a picture still decoding is counted, and the first whole

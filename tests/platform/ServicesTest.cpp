@@ -142,19 +142,30 @@ TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2U);
 }
 
+// What is asked for now counts as the screen still decoding until it lands or is let go;
+// what is asked ahead never does.
 TEST(ResourcesTest, PictureRequestReturnsAtOnceAndBecomesReady) {
     test::TemporaryDirectory root;
-    test::WriteFileText(root.Path() / "Two.png", std::string(TwoPixelPng));
+    for (const char* name : {"Two.png", "Ahead.png", "Dropped.png"}) {
+        test::WriteFileText(root.Path() / name, std::string(TwoPixelPng));
+    }
     Resources resources({root.Path()});
     resources.ForceBackgroundDecodes();
+    resources.Prefetch({"Ahead"});
+    EXPECT_FALSE(resources.NeededPicturesDecoding());
     const std::shared_ptr<Texture> texture = resources.LoadTexture("Two");
     ASSERT_NE(texture, nullptr);
     // Decodes land only when the frame accepts them, so it is pending here whatever the worker did.
     EXPECT_FALSE(texture->IsReady());
+    EXPECT_TRUE(resources.NeededPicturesDecoding());
     EXPECT_EQ(texture->Width(), 2);
     EXPECT_EQ(texture->Height(), 1);
     resources.AwaitPicture("Two");
     ASSERT_TRUE(texture->IsReady());
+    EXPECT_FALSE(resources.NeededPicturesDecoding());
+    ASSERT_NE(resources.LoadTexture("Dropped"), nullptr);
+    resources.Unload("Dropped");
+    EXPECT_FALSE(resources.NeededPicturesDecoding());
     EXPECT_EQ(texture->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 0}));
     EXPECT_EQ(resources.LoadTexture("Two"), texture);
 }

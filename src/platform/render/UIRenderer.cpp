@@ -33,6 +33,11 @@ void Reserve(GLenum target, std::size_t bytes, std::size_t& capacity) {
     }
 }
 
+// A quarter of a full-screen page.
+constexpr std::size_t LargeUploadBytes = std::size_t{2} << 20U;
+// A page's upload takes a software driver 15-25 ms.
+constexpr double UploadAheadUntilMilliseconds = 8.0;
+
 template <typename Value>
 void Mix(std::size_t& hash, const Value& value) {
     hash ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
@@ -127,6 +132,9 @@ void UIRenderer::Render() {
         builder_.Build(engine_, list_);
     }
     engine_.Stats().PicturesWaiting(list_.picturesWaiting);
+    if (!engine_.RedrawForced() && UploadArrivedPicture()) {
+        return;
+    }
     const std::size_t fingerprint = Fingerprint(list_);
     if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
         UploadAhead();
@@ -167,12 +175,29 @@ void UIRenderer::Render() {
 }
 
 // A frame that draws nothing uploads one picture decoded ahead, so that the frame that shows it
-// need not.
+// need not; not in a frame that has already spent much of its time.
 void UIRenderer::UploadAhead() {
+    if (engine_.Stats().MillisecondsIntoFrame() > UploadAheadUntilMilliseconds) {
+        return;
+    }
     if (const std::shared_ptr<Texture> texture = engine_.GetResources().DecodedNotUploaded()) {
         const FrameStats::Scope scope("upload ahead", FrameStats::Work::Graphics);
         textures_.Bind(texture.get(), false);
     }
+}
+
+// A software driver takes about as long to upload a full-screen picture as to draw a frame,
+// so the frame that would first draw one uploads it and the next one draws.
+bool UIRenderer::UploadArrivedPicture() {
+    for (const DrawBatch& batch : list_.batches) {
+        Texture* texture = batch.texture;
+        if (texture != nullptr && texture->GpuName() == 0 && texture->IsReady() &&
+            texture->ByteSize() >= LargeUploadBytes) {
+            textures_.Bind(texture, batch.shader == BatchShader::Sdf);
+            return true;
+        }
+    }
+    return false;
 }
 
 void UIRenderer::UploadGeometry() {

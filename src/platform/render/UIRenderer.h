@@ -38,6 +38,7 @@ private:
     };
 
     void UploadAhead();
+    bool UploadArrivedPicture();
     void UploadGeometry();
     void Draw(const DrawBatch& batch);
     void DrawStencil(const DrawBatch& batch);

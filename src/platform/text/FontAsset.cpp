@@ -171,8 +171,9 @@ void FontAsset::AcceptFinishedGlyphs() {
     if (pendingGlyphs_ == 0) {
         return;
     }
-    // On a fixed step each layout gets every glyph asked for so far, however slow FreeType is.
-    if (Engine::CurrentHasFixedStep() && !worker_->AwaitAll(WorkerWaitLimit)) {
+    // When frames wait for workers, each layout gets every glyph asked for so far, however slow
+    // FreeType is.
+    if (Engine::CurrentFramesWaitForWorkers() && !worker_->AwaitAll(WorkerWaitLimit)) {
         Log::Error("The glyph rasteriser of font asset \"" + path_ + "\" did not answer within " +
                    std::to_string(WorkerWaitLimit.count()) + " s");
     }

@@ -19,7 +19,7 @@ VideoPlayer::VideoPlayer(std::filesystem::path file)
     : VideoPlayer(std::make_unique<FileVideoSource>(std::move(file))) {}
 
 VideoPlayer::VideoPlayer(std::unique_ptr<VideoSource> source)
-    : source_(std::move(source)), awaitsDecoder_(Engine::CurrentHasFixedStep()) {}
+    : source_(std::move(source)), awaitsDecoder_(Engine::CurrentFramesWaitForWorkers()) {}
 
 VideoPlayer::~VideoPlayer() {
     Stop();

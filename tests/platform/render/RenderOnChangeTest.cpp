@@ -19,6 +19,38 @@ namespace {
 
 constexpr int Frames = 20;
 
+// A window with one picture on a canvas.
+struct ImageOnScreen {
+    ImageOnScreen() : engine(Options(directory)) {
+        std::string failure;
+        EXPECT_TRUE(engine.Start(failure)) << failure;
+        UIRenderer::AddTo(engine);
+        Camera& camera = engine.CreateObject("UI Camera").AddBehaviour<Camera>();
+        Element& root = engine.CreateObject<Element>("Canvas");
+        auto& canvas = root.AddBehaviour<Canvas>();
+        canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(&camera);
+        panel = &root.AddElement("Panel");
+        panel->Transform().SetSizeDelta({100, 60});
+        image = &panel->AddBehaviour<Image>();
+        image->SetTexture(std::make_shared<Texture>(2, 2, std::vector<std::uint8_t>(16, 200)));
+    }
+
+    static EngineOptions Options(const TemporaryDirectory& directory) {
+        EngineOptions options;
+        options.headless = false;
+        options.windowWidth = 320;
+        options.windowHeight = 180;
+        options.dataDirectory = directory.Path();
+        return options;
+    }
+
+    TemporaryDirectory directory;
+    Engine engine;
+    Element* panel = nullptr;
+    Image* image = nullptr;
+};
+
 struct Change {
     const char* what;
     std::function<void(Engine&, Element& panel, Image&, int frame)> apply;
@@ -61,36 +93,35 @@ TEST(RenderOnChangeTest, PresentsOnlyFramesWhosePictureChanged) {
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        TemporaryDirectory directory;
-        EngineOptions options;
-        options.headless = false;
-        options.windowWidth = 320;
-        options.windowHeight = 180;
-        options.dataDirectory = directory.Path();
-        Engine engine(options);
-        std::string failure;
-        ASSERT_TRUE(engine.Start(failure)) << failure;
-        UIRenderer::AddTo(engine);
-        Camera& camera = engine.CreateObject("UI Camera").AddBehaviour<Camera>();
-        Element& root = engine.CreateObject<Element>("Canvas");
-        auto& canvas = root.AddBehaviour<Canvas>();
-        canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-        canvas.SetWorldCamera(&camera);
-        Element& panel = root.AddElement("Panel");
-        panel.Transform().SetSizeDelta({100, 60});
-        Image& image = panel.AddBehaviour<Image>();
-        image.SetTexture(std::make_shared<Texture>(2, 2, std::vector<std::uint8_t>(16, 200)));
-
+        ImageOnScreen screen;
+        Engine& engine = screen.engine;
         engine.Step(1.0 / 60);
         engine.Step(1.0 / 60);
         ASSERT_EQ(engine.Stats().FramesPresented(), 1U);
         for (int frame = 0; frame < Frames; ++frame) {
-            change.apply(engine, panel, image, frame);
+            change.apply(engine, *screen.panel, *screen.image, frame);
             engine.Step(1.0 / 60);
         }
         EXPECT_EQ(engine.Stats().FramesPresented() - 1, change.presented);
         EXPECT_EQ(engine.Stats().FramesStepped(), static_cast<std::uint64_t>(Frames + 2));
     }
+}
+
+// A software driver takes a frame's time to upload a full-screen picture, so the frame that
+// would first draw one only uploads it, and the next draws.
+TEST(RenderOnChangeTest, AFrameThatFirstShowsALargePictureUploadsItAndTheNextDraws) {
+    ImageOnScreen screen;
+    Engine& engine = screen.engine;
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(engine.Stats().FramesPresented(), 1U);
+    const auto large =
+        std::make_shared<Texture>(1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4, 90));
+    screen.image->SetTexture(large);
+    engine.Step(1.0 / 60);
+    EXPECT_NE(large->GpuName(), 0U);
+    EXPECT_EQ(engine.Stats().FramesPresented(), 1U);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.Stats().FramesPresented(), 2U);
 }
 
 }  // namespace
