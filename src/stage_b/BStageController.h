@@ -41,6 +41,8 @@ public:
     static constexpr const char* MusicVolumeKey = StageMenu::MusicVolumeKey;
     static constexpr const char* EffectsVolumeKey = StageMenu::EffectsVolumeKey;
     static constexpr const char* TitleScene = "AStage";
+    // The title's painting, decoding while the film plays so the title shows it at once.
+    static constexpr const char* TitleBackground = "TitleMenu/background";
     static constexpr const char* IntroText =
         "写作时我的思绪总是在暗处生长，\n如同房间角落振翅的飞蛾。";
     static constexpr const char* DarkRoomSentence = "房间变暗了。";

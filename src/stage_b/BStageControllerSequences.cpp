@@ -7,6 +7,7 @@
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 #include "stage_b/EndingVideoPlayer.h"
+#include "stage_b/PictureCarrier.h"
 
 namespace qm {
 
@@ -70,6 +71,11 @@ Sequence BStageController::SwingSideboardDoor(bool left) {
 Sequence BStageController::ReleaseLock() {
     transitioning_ = true;
     Rebuild();
+    // The sideboard it returns to, its left door swinging open.
+    BStageProgress opened = *progress_;
+    opened.screen = BScreen::Sideboard;
+    opened.sideboardLeftOpen = true;
+    ui_->AskAheadFor(opened);
     co_await wait::Seconds{LockReleaseSeconds};
     Navigate(BScreen::Sideboard, BScreen::Living4);
     co_await SwingSideboardDoor(true);
@@ -85,6 +91,8 @@ Sequence BStageController::DropCurtain() {
         co_await wait::Seconds{AnimationFrameSeconds};
     }
     curtainFallFrame_ = -1;
+    // The room it fades into decodes meanwhile.
+    ui_->AskAheadFor(BScreen::MatchesFloor);
     co_await ui_->Fade(0.0f, 1.0f, definition_->fadeSeconds);
     ui_->ShowTransitionText(DarkRoomSentence);
     const wait::Until revealed{[this] { return TransitionSentenceRevealed(); }};
@@ -159,8 +167,10 @@ Sequence BStageController::PlayEnding(bool playDoorSound) {
     Rebuild();
     EndingVideoPlayer& player = Object().AddBehaviour<EndingVideoPlayer>();
     endingVideo_ = &player;
-    co_await player.Play(ui_->EndingVideoSurface(),
-                         [this] { PostAudioEvent(events_.endingBgmEvent); });
+    co_await player.Play(ui_->EndingVideoSurface(), [this] {
+        PostAudioEvent(events_.endingBgmEvent);
+        PictureCarrier::Carry(GetEngine(), {TitleBackground});
+    });
     CompleteGame();
 }
 

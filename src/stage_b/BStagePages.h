@@ -31,6 +31,7 @@ public:
     // every other page go.
     void KeepShownAndAhead();
     bool IsHeld(const std::string& name) const { return held_.contains(name); }
+    std::size_t HeldCount() const { return held_.size(); }
 
 private:
     Sequence UnloadLater(std::string name, std::shared_ptr<Texture> texture);

@@ -66,6 +66,15 @@ public:
     void ClearTransitionText();
     Handle<RawImage> EndingVideoSurface() const { return endingVideoSurface_; }
 
+    // What a running sequence draws instead of the record at rest: a frame of the falling
+    // curtain or of the moth's flight, the exit opening, a sideboard door swinging.
+    struct Motion {
+        std::int32_t curtainFrame = -1;
+        std::int32_t mothFrame = -1;
+        bool exitOpening = false;
+        std::optional<bool> swingingLeftDoor;  // which door swings, while one does
+    };
+
     // The page the current screen and state show.
     std::int32_t CurrentPage() const;
     // A numbered page, held while this screen shows; none when it is missing.
@@ -77,6 +86,11 @@ public:
     bool CollectedPitcherOverview() const;
     bool PreDarkenedBackground() const;
     bool IsPageHeld(const std::string& name) const { return pages_.IsHeld(name); }
+    std::size_t PagesHeld() const { return pages_.HeldCount(); }
+    // Asks for the pages of a screen, or a record, the player may soon see; held until the
+    // next rebuild.
+    void AskAheadFor(BScreen screen);
+    void AskAheadFor(const BStageProgress& next);
     // The picture name of an item in its current state; empty for an unknown item.
     std::string ItemPath(BItem item) const;
     static std::string Description(BItem item);
@@ -114,15 +128,23 @@ public:
     static bool HasDedicatedSound(std::string_view key);
 
 private:
-    std::int32_t PageOf(const BStageProgress& progress) const;
+    // The first view with the pitcher gone: also the source of the arrow repairs on page 64.
+    static constexpr const char* PitcherTakenRoom = "Living1PitcherTaken";
+    // The sink with its right door open, patched in where both doors are open.
+    static constexpr std::int32_t RightSinkDoorPage = 59;
+
+    Motion MotionNow() const;
+    static std::int32_t PageOf(const BStageProgress& progress, const Motion& motion);
     // The page the screen of `progress` is drawn on, by name.
-    std::string BackgroundOf(const BStageProgress& progress) const;
+    static std::string BackgroundOf(const BStageProgress& progress, const Motion& motion);
+    // Every page the screen of `progress` draws: its background, then those it takes patches
+    // from (BStageUIOverlays.cpp).
+    static std::vector<std::string> PagesOf(const BStageProgress& progress, const Motion& motion);
     static std::string LivingOverviewOf(const BStageProgress& progress);
     std::shared_ptr<Texture> Background();
     std::shared_ptr<Texture> NamedPage(const std::string& name);
-    // The pages one tap away from the screen on show (BStageUIScreens.cpp).
+    // The pages one tap away from the screen on show, likeliest first (BStageUIScreens.cpp).
     std::vector<std::string> PagesAhead() const;
-    void AskAheadFor(BScreen screen);
     std::shared_ptr<Texture> LoadTexture(const std::string& path) const;
     void DrawFeedback();
     // State overlays (BStageUIOverlays.cpp).
@@ -130,13 +152,10 @@ private:
     void DrawSpecimenMoth();
     void DrawKettlePanels();
     void DrawSideboardDoors();
-    struct PatchSource {
-        std::string name;
-        std::int32_t page;
-        qm::Rect area;
-    };
-    void DrawDoorPatch(bool left, const PatchSource& door, const PatchSource& emptied, bool taken);
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
+    // Patches over the living room's first view and the sink (BStageUIScreens.cpp).
+    static bool RepairsPaintedArrows(const BStageProgress& progress);
+    static bool ShowsBothSinkDoorsOpen(const BStageProgress& progress);
     // The current screen's hotspots, close button, arrows and locks (BStageUIScreens.cpp).
     void DrawScreen();
     void DrawScreenExtras();

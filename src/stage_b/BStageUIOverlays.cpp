@@ -1,6 +1,8 @@
 #include <array>
+#include <string>
 #include <vector>
 
+#include "content/BStageHotspotTable.h"
 #include "platform/Engine.h"
 #include "platform/Texture.h"
 #include "platform/ui/Element.h"
@@ -32,7 +34,53 @@ constexpr std::array<KettleReading, 5> KettleReadings{{
 constexpr Color PanelColor{0.231f, 0.749f, 0.773f, 1.0f};
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
+// A sideboard door's open picture and the emptied compartment behind it, each patched from a
+// page of its own.
+struct SideboardDoor {
+    bool left;
+    bool BStageProgress::*open;
+    bool BStageProgress::*emptied;
+    const char* doorName;
+    std::int32_t doorPage;
+    hotspot::PixelRect doorArea;
+    const char* emptiedName;
+    std::int32_t emptiedPage;
+    hotspot::PixelRect emptiedArea;
+};
+
+constexpr std::array SideboardDoors{
+    SideboardDoor{true, &BStageProgress::sideboardLeftOpen, &BStageProgress::wrenchTaken,
+                  "Open left drawer", 101, hotspot::SideboardLeftDoorPatch, "Empty left drawer",
+                  103, hotspot::SideboardLeftCompartment},
+    SideboardDoor{false, &BStageProgress::sideboardRightOpen, &BStageProgress::studyKeyTaken,
+                  "Open right drawer", 93, hotspot::SideboardRightDoorPatch, "Empty right drawer",
+                  95, hotspot::SideboardRightCompartment},
+};
+
+bool Drawn(const SideboardDoor& door, const BStageProgress& p, const BStageUI::Motion& motion) {
+    return p.screen == BScreen::Sideboard && (p.*door.open || motion.swingingLeftDoor == door.left);
+}
+
 }  // namespace
+
+std::vector<std::string> BStageUI::PagesOf(const BStageProgress& p, const Motion& motion) {
+    std::vector<std::string> pages{BackgroundOf(p, motion)};
+    if (RepairsPaintedArrows(p)) {
+        pages.emplace_back(PitcherTakenRoom);
+    }
+    if (ShowsBothSinkDoorsOpen(p)) {
+        pages.push_back(std::to_string(RightSinkDoorPage));
+    }
+    for (const SideboardDoor& door : SideboardDoors) {
+        if (Drawn(door, p, motion)) {
+            pages.push_back(std::to_string(door.doorPage));
+            if (p.*door.emptied) {
+                pages.push_back(std::to_string(door.emptiedPage));
+            }
+        }
+    }
+    return pages;
+}
 
 void BStageUI::DrawStateOverlays() {
     switch (owner_.Progress()->screen) {
@@ -89,28 +137,22 @@ void BStageUI::DrawKettlePanels() {
 // door's and fades with it; a door shut again hides what was taken from behind it.
 void BStageUI::DrawSideboardDoors() {
     const BStageProgress& p = *owner_.Progress();
-    if (p.sideboardLeftOpen || (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(true, {"Open left drawer", 101, P(hotspot::SideboardLeftDoorPatch)},
-                      {"Empty left drawer", 103, P(hotspot::SideboardLeftCompartment)},
-                      p.wrenchTaken);
-    }
-    if (p.sideboardRightOpen || (owner_.DrawerAnimating() && !owner_.AnimatingLeftDrawer())) {
-        DrawDoorPatch(false, {"Open right drawer", 93, P(hotspot::SideboardRightDoorPatch)},
-                      {"Empty right drawer", 95, P(hotspot::SideboardRightCompartment)},
-                      p.studyKeyTaken);
-    }
-}
-
-// A swinging door fades its open picture in or out with the swing.
-void BStageUI::DrawDoorPatch(bool left, const PatchSource& door, const PatchSource& emptied,
-                             bool taken) {
-    std::vector<RawImage*> patches{&Patch(door.name, door.page, door.area, std::nullopt, false)};
-    if (taken) {
-        patches.push_back(&Patch(emptied.name, emptied.page, emptied.area, std::nullopt, false));
-    }
-    if (owner_.DrawerAnimating() && owner_.AnimatingLeftDrawer() == left) {
-        for (RawImage* patch : patches) {
-            patch->SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+    const Motion motion = MotionNow();
+    for (const SideboardDoor& door : SideboardDoors) {
+        if (!Drawn(door, p, motion)) {
+            continue;
+        }
+        std::vector<RawImage*> patches{
+            &Patch(door.doorName, door.doorPage, P(door.doorArea), std::nullopt, false)};
+        if (p.*door.emptied) {
+            patches.push_back(&Patch(door.emptiedName, door.emptiedPage, P(door.emptiedArea),
+                                     std::nullopt, false));
+        }
+        // A swinging door fades its open picture in or out with the swing.
+        if (motion.swingingLeftDoor == door.left) {
+            for (RawImage* patch : patches) {
+                patch->SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+            }
         }
     }
 }

@@ -93,12 +93,20 @@ bool ShowsDarkRoom(std::int32_t page) {
 }  // namespace
 
 std::int32_t BStageUI::CurrentPage() const {
-    return PageOf(*owner_.Progress());
+    return PageOf(*owner_.Progress(), MotionNow());
 }
 
-std::int32_t BStageUI::PageOf(const BStageProgress& p) const {
-    if (owner_.CurtainFallFrame() >= 0) {
-        return 119 + owner_.CurtainFallFrame();
+BStageUI::Motion BStageUI::MotionNow() const {
+    Motion motion{owner_.CurtainFallFrame(), owner_.MothFlightFrame(), owner_.ExitOpening(), {}};
+    if (owner_.DrawerAnimating()) {
+        motion.swingingLeftDoor = owner_.AnimatingLeftDrawer();
+    }
+    return motion;
+}
+
+std::int32_t BStageUI::PageOf(const BStageProgress& p, const Motion& motion) {
+    if (motion.curtainFrame >= 0) {
+        return 119 + motion.curtainFrame;
     }
     switch (p.screen) {
         case BScreen::Cabinet:
@@ -153,7 +161,7 @@ std::int32_t BStageUI::PageOf(const BStageProgress& p) const {
         case BScreen::CandlePickup:
             return Either(p.candleTaken, 109, 107);
         case BScreen::Holder:
-            return HolderPage(p, owner_.MothFlightFrame());
+            return HolderPage(p, motion.mothFrame);
         case BScreen::FirePainting:
             return 113;
         case BScreen::Curtain:
@@ -167,7 +175,7 @@ std::int32_t BStageUI::PageOf(const BStageProgress& p) const {
         case BScreen::Specimen:
             return 140;
         case BScreen::DoorC:
-            return Either(p.CanEscape() && !owner_.ExitOpening(), 150, 147);
+            return Either(p.CanEscape() && !motion.exitOpening, 150, 147);
         case BScreen::Ending:
             return 149;
         case BScreen::Desk:
@@ -176,12 +184,12 @@ std::int32_t BStageUI::PageOf(const BStageProgress& p) const {
     return 38;
 }
 
-std::string BStageUI::BackgroundOf(const BStageProgress& p) const {
+std::string BStageUI::BackgroundOf(const BStageProgress& p, const Motion& motion) {
     if (p.screen == BScreen::MatchesFloor) {
         return "MatchesFloorBase";
     }
     if (ShowsCollectedPitcher(p)) {
-        return p.curtainClosed ? "Living1PitcherTakenDark" : "Living1PitcherTaken";
+        return p.curtainClosed ? "Living1PitcherTakenDark" : PitcherTakenRoom;
     }
     if (p.screen == BScreen::SideboardLock) {
         return "SideboardLockBlank";
@@ -192,7 +200,7 @@ std::string BStageUI::BackgroundOf(const BStageProgress& p) const {
     if (p.screen == BScreen::Cups && p.doorAUnlocked) {
         return "CupsDoorOpen";
     }
-    return std::to_string(PageOf(p));
+    return std::to_string(PageOf(p, motion));
 }
 
 std::string BStageUI::LivingOverviewOf(const BStageProgress& p) {
@@ -214,7 +222,7 @@ std::shared_ptr<Texture> BStageUI::Background() {
     if (p.screen == BScreen::Ending) {
         return nullptr;  // the film's blackout covers the page, and its frames need the room
     }
-    return pages_.Shown(BackgroundOf(p));
+    return pages_.Shown(BackgroundOf(p, MotionNow()));
 }
 
 std::shared_ptr<Texture> BStageUI::NamedPage(const std::string& name) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "artwork/InGameNavigationArtwork.h"
 #include "artwork/PuzzleCloseGraphic.h"
@@ -28,7 +30,9 @@ using hotspot::PixelRect;
 namespace H = hotspot;
 
 // One hotspot of a screen; it exists when `when` holds (or always) and sends `sends`, or its
-// own name. One that `opens` a screen has its page asked for while the mouse is on it.
+// own name. One that `opens` a screen has its page asked for while the mouse is on it. One
+// that `changes` a field of the record (named as the record names it) does so with the item
+// it `uses` selected, or with none.
 struct Spot {
     S screen;
     const char* name;
@@ -36,6 +40,8 @@ struct Spot {
     bool (*when)(const Progress&) = nullptr;
     const char* sends = nullptr;
     std::optional<S> opens = std::nullopt;
+    const char* changes = nullptr;
+    std::optional<BItem> uses = std::nullopt;
 };
 
 struct Close {
@@ -72,15 +78,21 @@ bool MothLeft(const Progress& p) {
     return !p.mothTaken;
 }
 
+// A hotspot that changes a field of the record, with the item it uses selected or with none.
+constexpr Spot Changing(S screen, const char* name, PixelRect area, bool (*when)(const Progress&),
+                        const char* changes, std::optional<BItem> uses = std::nullopt) {
+    return Spot{screen, name, area, when, nullptr, std::nullopt, changes, uses};
+}
+
 // Each screen's hotspots in drawing order; a later one lies above an earlier one.
 constexpr std::array Spots{
     Spot{S::Cabinet, "cabinet", H::Cabinet},
-    Spot{S::Cabinet, "drawer0", H::CabinetDrawers[0]},
-    Spot{S::Cabinet, "drawer1", H::CabinetDrawers[1]},
-    Spot{S::Cabinet, "drawer2", H::CabinetDrawers[2]},
+    Changing(S::Cabinet, "drawer0", H::CabinetDrawers[0], nullptr, "drawerMask"),
+    Changing(S::Cabinet, "drawer1", H::CabinetDrawers[1], nullptr, "drawerMask"),
+    Changing(S::Cabinet, "drawer2", H::CabinetDrawers[2], nullptr, "drawerMask"),
     Spot{S::Cabinet, "book", H::CabinetBook,
-         [](const Progress& p) { return (p.drawerMask & 4) != 0; }},
-    Spot{S::BookCover, "openBook", H::BookCover},
+         [](const Progress& p) { return (p.drawerMask & 4) != 0; }, nullptr, S::BookCover},
+    Spot{S::BookCover, "openBook", H::BookCover, nullptr, nullptr, S::BookPage},
     Spot{S::Bedroom, "floor", H::BedroomLampUnlocked, Unlocked, nullptr, S::Floor},
     Spot{S::Bedroom, "floor", H::BedroomLampLocked, Locked, nullptr, S::Floor},
     Spot{S::Bedroom, "sink", H::BedroomSinkUnlocked, Unlocked, nullptr, S::Sink},
@@ -89,30 +101,44 @@ constexpr std::array Spots{
     Spot{S::Bedroom, "doorA", H::BedroomDoorA, Locked, nullptr, S::DoorA},
     Spot{S::Bedroom, "cups", H::BedroomWaterUnlocked, Unlocked, nullptr, S::Cups},
     Spot{S::Bedroom, "cups", H::BedroomWaterLocked, Locked, nullptr, S::Cups},
-    Spot{S::DoorA, "unlockA", H::DoorALock},
+    Changing(S::DoorA, "unlockA", H::DoorALock, nullptr, "doorAUnlocked", BItem::BedroomKey),
     Spot{S::DoorA, "enterLiving", H::DoorAOpening, Unlocked, nullptr, S::Living2},
-    Spot{S::Floor, "takeScrewdriver", H::FloorScrewdriver,
-         [](const Progress& p) { return !p.screwdriverTaken; }},
-    Spot{S::Sink, "sinkLeftDoor", H::SinkLeftDoorOpen,
-         [](const Progress& p) { return p.sinkOpen && p.sinkLeftOpen; }},
-    Spot{S::Sink, "sinkLeftDoor", H::SinkLeftDoorShut,
-         [](const Progress& p) { return p.sinkOpen && !p.sinkLeftOpen; }},
-    Spot{S::Sink, "sinkRightDoor", H::SinkRightDoorOpen,
-         [](const Progress& p) { return p.sinkOpen && p.sinkRightOpen; }},
-    Spot{S::Sink, "sinkRightDoor", H::SinkRightDoorShut,
-         [](const Progress& p) { return p.sinkOpen && !p.sinkRightOpen; }},
-    Spot{S::Sink, "takeBedroomKey", H::SinkKey,
-         [](const Progress& p) { return p.CanTakeBedroomKey(); }},
-    Spot{S::Sink, "screw0", H::SinkScrews[0],
-         [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 1) == 0; }},
-    Spot{S::Sink, "screw1", H::SinkScrews[1],
-         [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 2) == 0; }},
-    Spot{S::Cups, "fillPitcher", H::CupsTap},
+    Changing(
+        S::Floor, "takeScrewdriver", H::FloorScrewdriver,
+        [](const Progress& p) { return !p.screwdriverTaken; }, "screwdriverTaken"),
+    Changing(
+        S::Sink, "sinkLeftDoor", H::SinkLeftDoorOpen,
+        [](const Progress& p) { return p.sinkOpen && p.sinkLeftOpen; }, "sinkLeftOpen"),
+    Changing(
+        S::Sink, "sinkLeftDoor", H::SinkLeftDoorShut,
+        [](const Progress& p) { return p.sinkOpen && !p.sinkLeftOpen; }, "sinkLeftOpen"),
+    Changing(
+        S::Sink, "sinkRightDoor", H::SinkRightDoorOpen,
+        [](const Progress& p) { return p.sinkOpen && p.sinkRightOpen; }, "sinkRightOpen"),
+    Changing(
+        S::Sink, "sinkRightDoor", H::SinkRightDoorShut,
+        [](const Progress& p) { return p.sinkOpen && !p.sinkRightOpen; }, "sinkRightOpen"),
+    Changing(
+        S::Sink, "takeBedroomKey", H::SinkKey,
+        [](const Progress& p) { return p.CanTakeBedroomKey(); }, "bedroomKeyTaken"),
+    Changing(
+        S::Sink, "screw0", H::SinkScrews[0],
+        [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 1) == 0; }, "sinkScrews",
+        BItem::Screwdriver),
+    Changing(
+        S::Sink, "screw1", H::SinkScrews[1],
+        [](const Progress& p) { return !p.sinkOpen && (p.sinkScrews & 2) == 0; }, "sinkScrews",
+        BItem::Screwdriver),
+    Changing(S::Cups, "fillPitcher", H::CupsTap, nullptr, "pitcherFill", BItem::Pitcher),
     Spot{S::Living1, "desk", H::LivingDesk, nullptr, nullptr, S::Desk},
     Spot{S::Living1, "Desk painting overview", H::LivingDeskPainting, nullptr, "desk", S::Desk},
     Spot{S::Living1, "workPainting", H::WorkPainting},
     Spot{S::Living1, "specimen", H::SpecimenTable, nullptr, nullptr, S::Specimen},
-    Spot{S::Living2, "doorB", H::StudyDoorB, nullptr, nullptr, S::Study},
+    Changing(
+        S::Living2, "doorB", H::StudyDoorB, [](const Progress& p) { return !p.doorBUnlocked; },
+        "doorBUnlocked", BItem::StudyKey),
+    Spot{S::Living2, "doorB", H::StudyDoorB, [](const Progress& p) { return p.doorBUnlocked; },
+         nullptr, S::Study},
     Spot{S::Living2, "bedroom", H::BedroomDoor, nullptr, nullptr, S::Bedroom},
     Spot{S::Living2, "holder", H::LivingHolder, nullptr, nullptr, S::Holder},
     Spot{S::Living2, "firePainting", H::LivingFirePainting},
@@ -129,46 +155,63 @@ constexpr std::array Spots{
     Spot{S::Study, "studyPainting", H::StudyPainting},
     Spot{S::Study, "doorC", H::StudyDoorCLock, nullptr, nullptr, S::DoorC},
     Spot{S::Portrait, "inspectPortrait", H::PortraitFace},
-    Spot{S::PitcherPickup, "takePitcher", H::PickupPitcher, PitcherLeft},
-    Spot{S::Kettle, "pour", H::KettlePour},
-    Spot{S::Bookshelf, "takeSyringe", H::Syringe,
-         [](const Progress& p) { return !p.syringeTaken && p.syringeRevealed; }},
-    Spot{S::Bookshelf, "bookSyringe", H::Syringe,
-         [](const Progress& p) { return !p.syringeTaken && !p.syringeRevealed; }},
-    Spot{S::SyringePickup, "takeSyringe", H::Syringe, SyringeLeft},
-    Spot{S::Sideboard, "rightDoor", H::SideboardRightDoor},
-    Spot{S::Sideboard, "leftDoor", H::SideboardOpenFront,
-         [](const Progress& p) { return p.sideboardLeftOpen; }},
+    Changing(S::PitcherPickup, "takePitcher", H::PickupPitcher, PitcherLeft, "pitcherTaken"),
+    Changing(S::Kettle, "pour", H::KettlePour, nullptr, "kettleStage", BItem::Pitcher),
+    Changing(
+        S::Bookshelf, "takeSyringe", H::Syringe,
+        [](const Progress& p) { return !p.syringeTaken && p.syringeRevealed; }, "syringeTaken"),
+    Changing(
+        S::Bookshelf, "bookSyringe", H::Syringe,
+        [](const Progress& p) { return !p.syringeTaken && !p.syringeRevealed; }, "syringeRevealed"),
+    Changing(S::SyringePickup, "takeSyringe", H::Syringe, SyringeLeft, "syringeTaken"),
+    Changing(S::Sideboard, "rightDoor", H::SideboardRightDoor, nullptr, "sideboardRightOpen"),
+    Changing(
+        S::Sideboard, "leftDoor", H::SideboardOpenFront,
+        [](const Progress& p) { return p.sideboardLeftOpen; }, "sideboardLeftOpen"),
     Spot{S::Sideboard, "leftDoor", H::SideboardClosedFront,
-         [](const Progress& p) { return !p.sideboardLeftOpen; }, nullptr, S::SideboardLock},
-    Spot{S::Sideboard, "takeStudyKey", H::StudyKey, StudyKeyLeft},
-    Spot{S::Sideboard, "takeWrench", H::Wrench, WrenchLeft},
-    Spot{S::StudyKeyPickup, "takeStudyKey", H::StudyKey, StudyKeyLeft},
-    Spot{S::WrenchPickup, "takeWrench", H::Wrench, WrenchLeft},
-    Spot{S::StudyShelf, "candlePickup", H::Candle, CandleLeft},
-    Spot{S::CandlePickup, "takeCandle", H::Candle, CandleLeft},
+         [](const Progress& p) { return !p.sideboardLeftOpen && !p.sideboardLeftUnlocked; },
+         nullptr, S::SideboardLock},
+    Changing(
+        S::Sideboard, "leftDoor", H::SideboardClosedFront,
+        [](const Progress& p) { return !p.sideboardLeftOpen && p.sideboardLeftUnlocked; },
+        "sideboardLeftOpen"),
+    Changing(S::Sideboard, "takeStudyKey", H::StudyKey, StudyKeyLeft, "studyKeyTaken"),
+    Changing(S::Sideboard, "takeWrench", H::Wrench, WrenchLeft, "wrenchTaken"),
+    Changing(S::StudyKeyPickup, "takeStudyKey", H::StudyKey, StudyKeyLeft, "studyKeyTaken"),
+    Changing(S::WrenchPickup, "takeWrench", H::Wrench, WrenchLeft, "wrenchTaken"),
+    Changing(S::StudyShelf, "candlePickup", H::Candle, CandleLeft, "candleTaken"),
+    Changing(S::CandlePickup, "takeCandle", H::Candle, CandleLeft, "candleTaken"),
     Spot{S::Holder, "firePainting", H::HolderFirePainting},
-    Spot{S::Holder, "placeCandle", H::HolderPlaceCandle,
-         [](const Progress& p) { return !p.candlePlaced; }},
-    Spot{S::Holder, "lightCandle", H::HolderLightCandle,
-         [](const Progress& p) { return p.candlePlaced && !p.candleLit; }},
-    Spot{S::Holder, "takeMoth", H::HolderFallenMoth,
-         [](const Progress& p) {
-             return p.candlePlaced && p.candleLit && p.mothFallen && !p.mothTaken;
-         }},
-    Spot{S::Curtain, "curtainBolt", H::CurtainBolt,
-         [](const Progress& p) { return !p.curtainBoltLoose; }},
-    Spot{S::Curtain, "closeCurtain", H::CurtainPull,
-         [](const Progress& p) { return p.curtainBoltLoose && !p.curtainClosed; }},
-    Spot{S::MatchesFloor, "matchesPickup", H::FloorMatchbox, MatchesLeft},
-    Spot{S::MatchesPickup, "takeMatches", H::PickupMatches, MatchesLeft},
-    Spot{S::MothScene, "takeMoth", H::MothSceneMoth, MothLeft},
-    Spot{S::Specimen, "placeMoth", H::SpecimenBoard,
-         [](const Progress& p) { return !p.mothPlaced; }},
-    Spot{S::Specimen, "injectMoth", H::SpecimenMothClosed,
-         [](const Progress& p) { return p.mothPlaced && !p.mothOpen; }},
+    Changing(
+        S::Holder, "placeCandle", H::HolderPlaceCandle,
+        [](const Progress& p) { return !p.candlePlaced; }, "candlePlaced", BItem::Candle),
+    Changing(
+        S::Holder, "lightCandle", H::HolderLightCandle,
+        [](const Progress& p) { return p.candlePlaced && !p.candleLit; }, "candleLit",
+        BItem::Matches),
+    Changing(
+        S::Holder, "takeMoth", H::HolderFallenMoth,
+        [](const Progress& p) {
+            return p.candlePlaced && p.candleLit && p.mothFallen && !p.mothTaken;
+        },
+        "mothTaken"),
+    Changing(
+        S::Curtain, "curtainBolt", H::CurtainBolt,
+        [](const Progress& p) { return !p.curtainBoltLoose; }, "curtainBoltLoose", BItem::Wrench),
+    Changing(
+        S::Curtain, "closeCurtain", H::CurtainPull,
+        [](const Progress& p) { return p.curtainBoltLoose && !p.curtainClosed; }, "curtainClosed"),
+    Changing(S::MatchesFloor, "matchesPickup", H::FloorMatchbox, MatchesLeft, "matchesTaken"),
+    Changing(S::MatchesPickup, "takeMatches", H::PickupMatches, MatchesLeft, "matchesTaken"),
+    Changing(S::MothScene, "takeMoth", H::MothSceneMoth, MothLeft, "mothTaken"),
+    Changing(
+        S::Specimen, "placeMoth", H::SpecimenBoard, [](const Progress& p) { return !p.mothPlaced; },
+        "mothPlaced", BItem::Moth),
+    Changing(
+        S::Specimen, "injectMoth", H::SpecimenMothClosed,
+        [](const Progress& p) { return p.mothPlaced && !p.mothOpen; }, "mothOpen", BItem::Syringe),
     Spot{S::Desk, "kettle", H::DeskKettle, nullptr, nullptr, S::Kettle},
-    Spot{S::Desk, "takePitcher", H::DeskPitcher, PitcherLeft},
+    Changing(S::Desk, "takePitcher", H::DeskPitcher, PitcherLeft, "pitcherTaken"),
     Spot{S::Desk, "pitcherPainting", H::DeskPainting},
 };
 
@@ -246,25 +289,118 @@ bool Change(Other& /*value*/, int /*change*/) {
     return false;
 }
 
-// Calls `visit` with every record that differs from `now` by one change of one field.
+// Calls `visit` with the key of every field and each record that differs from `now` by one
+// change of that field.
 template <typename Visit>
 void ForEachSingleChange(const Progress& now, Visit&& visit) {
-    int fields = 0;
-    Progress::Fields(now, [&fields](const char* /*key*/, const auto& /*value*/) { ++fields; });
-    for (int field = 0; field < fields; ++field) {
+    std::vector<std::string_view> keys;
+    Progress::Fields(now, [&keys](const char* key, const auto& /*value*/) { keys.push_back(key); });
+    for (const std::string_view key : keys) {
         for (int change = 0; change < ChangesPerField; ++change) {
             Progress next = now;
-            int index = 0;
             bool changed = false;
-            Progress::Fields(next, [&](const char* /*key*/, auto& value) {
-                changed = index++ == field ? Change(value, change) : changed;
+            Progress::Fields(next, [&](const char* field, auto& value) {
+                changed = key == field ? Change(value, change) : changed;
             });
             if (changed) {
-                visit(next);
+                visit(key, next);
             }
         }
     }
 }
+
+// How likely a change of a field is the next tap's, likeliest first: a hotspot here makes it
+// with the item now selected, or with none; else it takes another item or happens elsewhere.
+enum class ChangeLikelihood { SelectedItem, PlainTap, Unlikely, Count };
+
+ChangeLikelihood LikelihoodOf(const Progress& now, std::string_view key) {
+    ChangeLikelihood likelihood = ChangeLikelihood::Unlikely;
+    for (const Spot& spot : Spots) {
+        if (Shows(spot, now) && spot.changes != nullptr && key == spot.changes) {
+            const ChangeLikelihood tap = !spot.uses ? ChangeLikelihood::PlainTap
+                                         : now.HasSelected(*spot.uses)
+                                             ? ChangeLikelihood::SelectedItem
+                                             : ChangeLikelihood::Unlikely;
+            likelihood = std::min(likelihood, tap);
+        }
+    }
+    return likelihood;
+}
+
+using ChangesByLikelihood =
+    std::array<std::vector<Progress>, static_cast<std::size_t>(ChangeLikelihood::Count)>;
+
+ChangesByLikelihood SingleChangesByLikelihood(const Progress& now) {
+    ChangesByLikelihood changes;
+    ForEachSingleChange(now, [&](std::string_view key, const Progress& next) {
+        changes.at(static_cast<std::size_t>(LikelihoodOf(now, key))).push_back(next);
+    });
+    return changes;
+}
+
+// Calls `visit` with each screen one tap opens from the screen of `now`: the way back, the
+// room's neighbouring views, the rooms behind its doors, then its close-ups.
+template <typename Visit>
+void ForEachScreenOneTapAway(const Progress& now, Visit&& visit) {
+    const auto* close = std::find_if(Closes.begin(), Closes.end(),
+                                     [&now](const Close& c) { return c.screen == now.screen; });
+    if (close != Closes.end()) {
+        visit(close->target);
+    }
+    if (IsLivingView(now.screen)) {
+        visit(BStageController::TurnedView(now.screen, -1));
+        visit(BStageController::TurnedView(now.screen, 1));
+    }
+    for (const bool closeUps : {false, true}) {
+        for (const Spot& spot : Spots) {
+            if (Shows(spot, now) && spot.opens && IsCloseUp(*spot.opens) == closeUps) {
+                visit(*spot.opens);
+            }
+        }
+    }
+}
+
+// The next frame of a running sequence; at its last frame, the record at rest.
+BStageUI::Motion NextFrame(const BStageUI::Motion& motion) {
+    const auto next = [](std::int32_t frame, std::int32_t frames) {
+        return frame >= 0 && frame + 1 < frames ? frame + 1 : -1;
+    };
+    return {next(motion.curtainFrame, BStageController::CurtainFrames),
+            next(motion.mothFrame, BStageController::MothFrames), false, std::nullopt};
+}
+
+// A record at rest shows no sequence, but for a candle lit under a moth that has not landed
+// yet: its flight begins.
+BStageUI::Motion StartedBy(const Progress& next) {
+    BStageUI::Motion motion;
+    if (next.candleLit && !next.mothFallen) {
+        motion.mothFrame = 0;
+    }
+    return motion;
+}
+
+// Pages in the order they were offered, each once, none of those on show, up to the cap.
+class PagesInOrder {
+public:
+    explicit PagesInOrder(std::vector<std::string> shown) : shown_(std::move(shown)) {}
+
+    void Offer(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (pages_.size() < PagesAheadLimit && !Holds(shown_, name) && !Holds(pages_, name)) {
+                pages_.push_back(name);
+            }
+        }
+    }
+    std::vector<std::string> Take() { return std::move(pages_); }
+
+private:
+    static bool Holds(const std::vector<std::string>& pages, const std::string& name) {
+        return std::find(pages.begin(), pages.end(), name) != pages.end();
+    }
+
+    std::vector<std::string> shown_;
+    std::vector<std::string> pages_;
+};
 
 }  // namespace
 
@@ -275,8 +411,9 @@ void BStageUI::DrawScreen() {
         DrawEnding();
         return;
     }
-    if (screen == S::Sink && p.sinkLeftOpen && p.sinkRightOpen) {
-        Patch("Open right sink door", 59, P(1012, 402, 535, 678), std::nullopt, false);
+    if (ShowsBothSinkDoorsOpen(p)) {
+        Patch("Open right sink door", RightSinkDoorPage, P(1012, 402, 535, 678), std::nullopt,
+              false);
     }
     if (screen == S::MatchesFloor && !p.matchesTaken) {
         DrawFloorMatchbox();
@@ -370,8 +507,8 @@ void BStageUI::BackTo(BScreen target, Action action) {
 }
 
 void BStageUI::RoomArrows() {
-    if (CurrentPage() == 64 && !CollectedPitcherOverview()) {
-        const std::shared_ptr<Texture> room = NamedPage("Living1PitcherTaken");
+    if (RepairsPaintedArrows(*owner_.Progress())) {
+        const std::shared_ptr<Texture> room = NamedPage(PitcherTakenRoom);
         for (const auto& [name, area] :
              {std::pair{"Original left arrow repair", P(8, 480, 57, 120)},
               std::pair{"Original right arrow repair", P(1640, 500, 65, 120)}}) {
@@ -442,53 +579,57 @@ void BStageUI::DrawHeaterButtons() {
     }
 }
 
-// What one tap may show next: the screen its close button returns to, the room's neighbouring
-// views, the rooms behind its doors and this screen after one change of its record (a drawer
-// opened, a screw out, a thing taken). Close-ups wait for the mouse to rest on their hotspot.
+// Page 64 has arrows of its own painted in; the pitcher-taken view has none there.
+bool BStageUI::RepairsPaintedArrows(const Progress& p) {
+    return IsLivingView(p.screen) && PageOf(p, {}) == 64 && !p.pitcherTaken;
+}
+
+// Pages with the left door open show the right one shut.
+bool BStageUI::ShowsBothSinkDoorsOpen(const Progress& p) {
+    return p.screen == S::Sink && p.sinkLeftOpen && p.sinkRightOpen;
+}
+
+// What one tap may show next, likeliest first: what the selected item does to a hotspot here,
+// the next frame of a running sequence, what a plain tap on a hotspot here changes, the
+// screens one tap opens, then any other single change of the record. Each screen brings
+// every page it draws.
 std::vector<std::string> BStageUI::PagesAhead() const {
     const Progress& now = *owner_.Progress();
-    const std::string shown = BackgroundOf(now);
-    std::vector<std::string> pages;
-    const auto add = [&](const Progress& next) {
-        std::string page = BackgroundOf(next);
-        if (page != shown && std::find(pages.begin(), pages.end(), page) == pages.end()) {
-            pages.push_back(std::move(page));
+    if (now.screen == S::Ending) {
+        return {};
+    }
+    const Motion motion = MotionNow();
+    PagesInOrder pages(PagesOf(now, motion));
+    const auto offer = [&pages](const Progress& next) {
+        pages.Offer(PagesOf(next, StartedBy(next)));
+    };
+    const ChangesByLikelihood changes = SingleChangesByLikelihood(now);
+    const auto offerChanges = [&](ChangeLikelihood likelihood) {
+        for (const Progress& next : changes.at(static_cast<std::size_t>(likelihood))) {
+            offer(next);
         }
     };
-    const auto onScreen = [&add, &now](S screen) {
+    offerChanges(ChangeLikelihood::SelectedItem);
+    pages.Offer(PagesOf(now, NextFrame(motion)));
+    offerChanges(ChangeLikelihood::PlainTap);
+    // A phone has no hover, so the close-ups count too.
+    ForEachScreenOneTapAway(now, [&offer, &now](S screen) {
         Progress next = now;
         next.screen = screen;
-        add(next);
-    };
-    if (now.screen == S::Ending) {
-        return pages;
-    }
-    const auto* close = std::find_if(Closes.begin(), Closes.end(),
-                                     [&now](const Close& c) { return c.screen == now.screen; });
-    if (close != Closes.end()) {
-        onScreen(close->target);
-    }
-    if (IsLivingView(now.screen)) {
-        onScreen(BStageController::TurnedView(now.screen, -1));
-        onScreen(BStageController::TurnedView(now.screen, 1));
-    }
-    for (const Spot& spot : Spots) {
-        if (Shows(spot, now) && spot.opens && !IsCloseUp(*spot.opens)) {
-            onScreen(*spot.opens);
-        }
-    }
-    // Some changes come only from elsewhere (the curtain, the candle), so they go last.
-    ForEachSingleChange(now, add);
-    if (pages.size() > PagesAheadLimit) {
-        pages.resize(PagesAheadLimit);
-    }
-    return pages;
+        offer(next);
+    });
+    offerChanges(ChangeLikelihood::Unlikely);
+    return pages.Take();
 }
 
 void BStageUI::AskAheadFor(BScreen screen) {
     Progress next = *owner_.Progress();
     next.screen = screen;
-    pages_.AskAhead({BackgroundOf(next)});
+    AskAheadFor(next);
+}
+
+void BStageUI::AskAheadFor(const Progress& next) {
+    pages_.AskAhead(PagesOf(next, StartedBy(next)));
 }
 
 }  // namespace qm

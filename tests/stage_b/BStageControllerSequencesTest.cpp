@@ -9,6 +9,7 @@
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageScene.h"
 #include "stage_b/BStageControllerTestGame.h"
+#include "stage_b/PictureCarrier.h"
 
 namespace qm {
 namespace {
@@ -171,6 +172,26 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     ASSERT_NE(c.EndingVideo(), nullptr);
     ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
     EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+}
+
+// The title's painting decodes while the film plays and is held across the title's load,
+// which lets go of every picture nothing holds; once the title has had its frames, the
+// ending lets go of it too.
+TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesTheLoad) {
+    StartEngine();
+    engine_->GetResources().ForceBackgroundDecodes();
+    BStageProgress record;
+    record.endingReached = true;
+    LaunchWith(record);
+    const std::string background = BStageController::TitleBackground;
+    EXPECT_FALSE(engine_->GetResources().IsLoaded(background));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_EQ(engine_->Scenes().ActiveScene(), BStageController::TitleScene);
+    EXPECT_TRUE(engine_->GetResources().IsLoaded(background));
+    EXPECT_NE(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
+    Step(2);
+    EXPECT_EQ(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
+    EXPECT_TRUE(engine_->GetResources().IsLoaded(background)) << "cached for the title to take";
 }
 
 TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "platform/LogCapture.h"
+#include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
@@ -16,10 +20,26 @@ namespace {
 
 class BStageUITest : public test::BStageTestGame {
 protected:
-    BStageUI& UI() { return *Controller().UI(); }
+    BStageUI& UI() const { return *Controller().UI(); }
     Element* Find(std::string_view path) { return UI().Content()->FindElement(path); }
     // Clicks an element's button the way the event system does.
     void Click(Element& element) { element.GetBehaviour<qm::Button>()->OnClick().Invoke(); }
+    // The pages the built screen draws, its background and the patches over it.
+    std::set<std::string> PagesOnShow() const {
+        std::set<std::string> pages;
+        const std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+            const RawImage* image = object.GetBehaviour<RawImage>();
+            if (image != nullptr && image->GetTexture() &&
+                image->GetTexture()->Name().starts_with(BStagePages::Folder)) {
+                pages.insert(image->GetTexture()->Name());
+            }
+            for (const auto& child : object.Children()) {
+                visit(*child);
+            }
+        };
+        visit(*UI().Content());
+        return pages;
+    }
 };
 
 // A screen, a state set on a new record, and the page it must show.
@@ -136,22 +156,110 @@ TEST_F(BStageUITest, HoldsTheShownPagesAndThoseOneTapAway) {
 
     Progress().introComplete = true;
     c.Open(BScreen::Bedroom, BScreen::Bedroom);
-    EXPECT_TRUE(UI().IsPageHeld("47"));
-    EXPECT_TRUE(UI().IsPageHeld("69")) << "the door unlocked";
-    EXPECT_FALSE(UI().IsPageHeld("51")) << "a close-up waits for the mouse";
+    // A phone has no hover: the close-ups a tap opens are held, the lamp, sink, door and cups.
+    for (const char* closeUp : {"47", "51", "54", "48", "62"}) {
+        EXPECT_TRUE(UI().IsPageHeld(closeUp)) << closeUp;
+    }
+    EXPECT_FALSE(UI().IsPageHeld("69")) << "the door opens from its close-up, not from here";
     EXPECT_FALSE(UI().IsPageHeld("38"));
     EXPECT_TRUE(resources.IsLoaded("BStage/Pages/38"));
     Step(2);
     EXPECT_FALSE(resources.IsLoaded("BStage/Pages/38"));
 
-    const std::optional<Vector2> lamp = Driver().Probe().TapPoint(*Find("floor"));
-    ASSERT_TRUE(lamp);
-    Driver().Pointer(PointerPhase::Move, *lamp);
-    Step();
-    EXPECT_TRUE(UI().IsPageHeld("51"));
     c.Open(BScreen::Floor, BScreen::Bedroom);
     EXPECT_TRUE(UI().IsPageHeld("47")) << "the close button's way back";
     EXPECT_TRUE(UI().IsPageHeld("53")) << "the screwdriver taken";
+}
+
+// Past the four, a close-up is asked for while the mouse rests on its hotspot.
+TEST_F(BStageUITest, AsksForACloseUpBeyondTheFourWhileTheMouseRestsOnIt) {
+    BStageController& c = Launch();
+    engine_->GetResources().ForceBackgroundDecodes();
+    Progress().introComplete = true;
+    Progress().doorBUnlocked = true;
+    c.Open(BScreen::Living2, BScreen::Living2);
+    ASSERT_FALSE(UI().IsPageHeld("110")) << "the views and both doors come first";
+    const std::optional<Vector2> holder = Driver().Probe().TapPoint(*Find("holder"));
+    ASSERT_TRUE(holder);
+    Driver().Pointer(PointerPhase::Move, *holder);
+    Step();
+    EXPECT_TRUE(UI().IsPageHeld("110"));
+}
+
+// A screen, a record, and a page that must be asked for ahead of the player's next tap.
+struct AheadCase {
+    const char* name;
+    BScreen screen;
+    std::function<void(BStageProgress&)> arrange;
+    const char* page;
+};
+
+class BStageAheadTest : public BStageUITest, public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(BStageAheadTest, AsksAheadForTheLikeliestNextPagesWithinFour) {
+    const AheadCase ahead = GetParam();
+    BStageController& c = Launch();
+    engine_->GetResources().ForceBackgroundDecodes();
+    Progress().introComplete = true;
+    ahead.arrange(Progress());
+    c.Open(ahead.screen, ahead.screen);
+    EXPECT_TRUE(UI().IsPageHeld(ahead.page));
+    EXPECT_LE(UI().PagesHeld(), PagesOnShow().size() + 4) << "at most four besides those shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ahead, BStageAheadTest,
+    ::testing::Values(
+        // The study key selected on a view with four other pages one tap away.
+        AheadCase{"SelectedKeyOnTheStudyDoor", BScreen::Living2,
+                  [](auto& p) {
+                      p.Add(BItem::StudyKey);
+                      p.Select(BItem::StudyKey);
+                  },
+                  "Living2BothOpenBright"},
+        AheadCase{"SelectedCandleOnTheHolder", BScreen::Holder,
+                  [](auto& p) {
+                      p.Add(BItem::Candle);
+                      p.Select(BItem::Candle);
+                  },
+                  "112"},
+        // Page 64 is drawn with the arrow repairs cut from the pitcher-taken view.
+        AheadCase{"FirstViewBringsItsArrowRepairs", BScreen::Living4, None, "Living1PitcherTaken"},
+        AheadCase{"KeyTakenFromTheOpenSideboard", BScreen::Sideboard,
+                  [](auto& p) { p.sideboardRightOpen = true; }, "95"},
+        AheadCase{"SecondSinkDoorOpened", BScreen::Sink,
+                  [](auto& p) {
+                      p.sinkOpen = true;
+                      p.sinkLeftOpen = true;
+                  },
+                  "59"},
+        AheadCase{"CupsBehindTheOpenDoor", BScreen::Bedroom,
+                  [](auto& p) { p.doorAUnlocked = true; }, "CupsDoorOpen"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A running sequence's next frame is held with the frame on show, and the curtain's fall asks
+// for the room it fades into.
+TEST_F(BStageUITest, HoldsTheNextFrameOfARunningSequence) {
+    BStageController& c = Launch();
+    engine_->GetResources().ForceBackgroundDecodes();
+    Progress().screen = BScreen::Curtain;
+    Progress().curtainBoltLoose = true;
+    c.Act("closeCurtain");
+    ASSERT_EQ(UI().CurrentPage(), 119);
+    EXPECT_TRUE(UI().IsPageHeld("120"));
+    StepFor(0.42);
+    ASSERT_EQ(UI().CurrentPage(), 120);
+    ASSERT_TRUE(StepUntil([&] { return c.CurtainFallFrame() < 0; }, 1.0));
+    EXPECT_TRUE(UI().IsPageHeld("MatchesFloorBase"));
+
+    ASSERT_TRUE(StepUntil([&] { return !c.Transitioning(); }, 10.0));
+    Progress().candlePlaced = true;
+    Progress().Add(BItem::Matches);
+    Progress().Select(BItem::Matches);
+    c.Open(BScreen::Holder, BScreen::Living2);
+    c.Act("lightCandle");
+    ASSERT_EQ(UI().CurrentPage(), 132);
+    EXPECT_TRUE(UI().IsPageHeld("133"));
 }
 
 TEST_F(BStageUITest, FadesBlockWhileCoveringAndTheSentenceOutlivesRebuilds) {
