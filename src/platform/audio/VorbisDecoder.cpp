@@ -1,5 +1,6 @@
 #include "platform/audio/VorbisDecoder.h"
 
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include <climits>
