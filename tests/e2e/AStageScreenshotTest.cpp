@@ -2,7 +2,6 @@
 // look at: build/dev/test-artifacts/AStage/.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/Resources.h"
@@ -51,11 +50,14 @@ protected:
     // The share of pixels that are not near black.
     static double LitShare(const Texture& shot) {
         const std::vector<std::uint8_t>& pixels = shot.Pixels();
+        const std::size_t count = pixels.size() / 4;
         std::size_t lit = 0;
-        for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
-            lit += std::max({pixels[at], pixels[at + 1], pixels[at + 2]}) > 24 ? 1 : 0;
+        // A pointer walk: in the debug build every indexed read is a call.
+        for (const std::uint8_t* pixel = pixels.data(); pixel != pixels.data() + count * 4;
+             pixel += 4) {
+            lit += pixel[0] > 24 || pixel[1] > 24 || pixel[2] > 24 ? 1 : 0;
         }
-        return static_cast<double>(lit) / static_cast<double>(pixels.size() / 4);
+        return static_cast<double>(lit) / static_cast<double>(count);
     }
 };
 

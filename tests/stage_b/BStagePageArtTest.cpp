@@ -139,9 +139,18 @@ protected:
             }
             return !(positive && negative);
         };
+        // Every second pixel of the page, looked at only around the label.
+        const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+        const auto [bottom, top] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+        const auto firstEven = [](float from) {
+            return std::max(0, static_cast<int>(std::floor(from)) / 2 * 2);
+        };
+        const auto pastLast = [](float to, int limit) {
+            return std::min(limit, static_cast<int>(std::ceil(to)) + 1);
+        };
         std::vector<double> luminances;
-        for (int y = 0; y < page.Height(); y += 2) {
-            for (int x = 0; x < page.Width(); x += 2) {
+        for (int y = firstEven(bottom); y < pastLast(top, page.Height()); y += 2) {
+            for (int x = firstEven(left); x < pastLast(right, page.Width()); x += 2) {
                 if (!inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) {
                     continue;
                 }

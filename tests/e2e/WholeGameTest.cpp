@@ -1,12 +1,15 @@
-// The whole game, played in process, opens every asset file through FileReader: the kernel's
-// own record of opens (inotify) in a private copy of the asset trees never shows an open that
-// the reader did not make.
+// The whole game by its play script, in process, twice: watching the ending film each time, and
+// the first time on a private copy of the asset trees, where the kernel's own record of opens
+// (inotify) must never show an open that FileReader did not make. One play is the bulk of the
+// run, so the watched play is also the first of the two the film is compared across.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -25,7 +28,10 @@
 #include "platform/Engine.h"
 #include "platform/FileReader.h"
 #include "platform/LogCapture.h"
+#include "platform/Texture.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/video/VideoPlayer.h"
+#include "stage_b/EndingVideoPlayer.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -36,6 +42,11 @@ namespace fs = std::filesystem;
 using OpenCounts = std::map<fs::path, int>;
 
 const fs::path Script = fs::path(QUILLMERE_TEST_FIXTURES) / ".." / "e2e" / "whole-game.play";
+// Where the script hands over to the film; the rest waits for the title.
+constexpr const char* FilmMark = "# The ending film plays";
+constexpr double ClipSeconds = 7.0;
+// Warnings a healthy headless run may give; anything else fails the run.
+constexpr std::array<const char*, 1> ExpectedWarnings{"Audio is off, the game runs silent: "};
 
 // A hard link where the file system allows one, a copy where it does not: either way a file
 // that only this process opens by that path.
@@ -165,7 +176,73 @@ private:
     OpenCounts opens_;
 };
 
-void PlayTheWholeGame(const fs::path& assets, const fs::path& pack) {
+PlayScript ScriptPart(const std::string& text, bool beforeTheFilm) {
+    const std::size_t mark = text.find(FilmMark);
+    std::string error;
+    std::optional<PlayScript> script =
+        PlayScript::Parse(beforeTheFilm ? text.substr(0, mark) : text.substr(mark), error);
+    EXPECT_TRUE(script.has_value()) << error;
+    return script.value_or(PlayScript{});
+}
+
+const EndingVideoPlayer* FindFilm(const GameObject& object) {
+    if (const auto* film = object.GetBehaviour<EndingVideoPlayer>()) {
+        return film;
+    }
+    for (const auto& child : object.Children()) {
+        if (const EndingVideoPlayer* film = FindFilm(*child)) {
+            return film;
+        }
+    }
+    return nullptr;
+}
+
+const EndingVideoPlayer* FindFilm(const Engine& engine) {
+    for (const auto& root : engine.Roots()) {
+        if (const EndingVideoPlayer* film = FindFilm(*root)) {
+            return film;
+        }
+    }
+    return nullptr;
+}
+
+// What the film put on its surface, frame by frame.
+struct FilmRecord {
+    std::vector<std::uint64_t> frames;  // a hash of each frame's pixels while it played
+    int brightestSample = 0;
+    double lastTime = 0.0;
+};
+
+// Every few hundredth byte: enough to tell pictures of a film apart, and quick.
+std::uint64_t HashOf(const std::vector<std::uint8_t>& pixels) {
+    constexpr std::size_t Stride = 331;
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (std::size_t index = 0; index < pixels.size(); index += Stride) {
+        hash = (hash ^ pixels[index]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+void Record(const EndingVideoPlayer& film, FilmRecord& record) {
+    const VideoPlayer* player = film.Player();
+    if (!film.Frame() || player == nullptr || player->Time() <= record.lastTime) {
+        return;
+    }
+    const Texture& frame = *film.Frame();
+    // Inside the window the film shows near its centre.
+    const std::size_t sample = (static_cast<std::size_t>(frame.Height() / 4) * frame.Width() +
+                                static_cast<std::size_t>(frame.Width() * 9 / 20)) *
+                               4U;
+    const auto& pixels = frame.Pixels();
+    record.brightestSample =
+        std::max(record.brightestSample, pixels[sample] + pixels[sample + 1] + pixels[sample + 2]);
+    record.frames.push_back(HashOf(pixels));
+    record.lastTime = player->Time();
+}
+
+// From the title through both stages and the film back to the title, as the game runs with a
+// play script: headless, on a fixed step. Empty folders are the shipped trees.
+FilmRecord PlayTheWholeGame(const fs::path& assets = {}, const fs::path& pack = {}) {
     test::TemporaryDirectory data;
     EngineOptions options;
     options.dataDirectory = data.Path();
@@ -175,15 +252,41 @@ void PlayTheWholeGame(const fs::path& assets, const fs::path& pack) {
     Engine engine(options);
     AudioEngine::AddTo(engine);
     std::string failure;
-    ASSERT_TRUE(engine.Start(failure)) << failure;
+    EXPECT_TRUE(engine.Start(failure)) << failure;
     PuzzleBgmPlayer::ResetForPlaySession();
     GameScenes::Register(engine);
-    ASSERT_TRUE(engine.Scenes().LoadNow(GameScenes::FirstScene));
-    std::string error;
-    const std::optional<PlayScript> script = PlayScript::Parse(test::ReadFileText(Script), error);
-    ASSERT_TRUE(script.has_value()) << error;
+    EXPECT_TRUE(engine.Scenes().LoadNow(GameScenes::FirstScene));
+
+    const std::string text = test::ReadFileText(Script);
     std::ostringstream report;
-    EXPECT_TRUE(PlayScriptRunner(engine, report).Run(*script)) << report.str();
+    PlayScriptRunner runner(engine, report);
+    EXPECT_TRUE(runner.Run(ScriptPart(text, true))) << report.str();
+    FilmRecord record;
+    const double longest = 3.0 * ClipSeconds;
+    for (double waited = 0.0; waited < longest; waited += PlayScriptRunner::FrameSeconds) {
+        engine.Step(PlayScriptRunner::FrameSeconds);
+        if (const EndingVideoPlayer* film = FindFilm(engine)) {
+            Record(*film, record);
+        } else if (!record.frames.empty()) {
+            break;
+        }
+    }
+    EXPECT_TRUE(runner.Run(ScriptPart(text, false))) << report.str();
+    return record;
+}
+
+bool Expected(const LogEntry& entry) {
+    return entry.level == LogLevel::Warning &&
+           std::any_of(ExpectedWarnings.begin(), ExpectedWarnings.end(),
+                       [&](const char* prefix) { return entry.message.starts_with(prefix); });
+}
+
+// Fails on every log line of the play that a healthy run does not give.
+void ExpectNothingWentWrong(const LogCapture& log, const char* play) {
+    EXPECT_EQ(log.Count(LogLevel::Error), 0U) << play;
+    for (const LogEntry& entry : log.Entries()) {
+        EXPECT_TRUE(Expected(entry)) << play << ": " << entry.message;
+    }
 }
 
 int OpensEndingIn(const OpenCounts& opens, const std::vector<std::string>& extensions) {
@@ -196,24 +299,7 @@ int OpensEndingIn(const OpenCounts& opens, const std::vector<std::string>& exten
     return count;
 }
 
-TEST(AssetReadsTest, EveryAssetTheGameOpensWhilePlayingIsOpenedThroughTheReader) {
-    test::TemporaryDirectory root;
-    const fs::path trees = fs::canonical(root.Path());
-    const fs::path assets = trees / "assets";
-    const fs::path pack = trees / "generated";
-    PlaceTree(QUILLMERE_DEFAULT_ASSETS_DIR, assets);
-    PlaceTree(QUILLMERE_DEFAULT_GENERATED_DIR, pack);
-    PlaceFaces(pack);
-
-    OpenWatch kernel(trees);
-    ReaderRecord reader;
-    LogCapture log;
-    PlayTheWholeGame(assets, pack);
-    const OpenCounts seen = kernel.Finish();
-    const OpenCounts read = reader.Opens();
-
-    ASSERT_FALSE(kernel.Overflowed()) << "the kernel dropped events; the record is incomplete";
-    EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+void ExpectEveryOpenWasTheReaders(const OpenCounts& seen, const OpenCounts& read) {
     for (const auto& [file, times] : seen) {
         const auto byReader = read.find(file);
         EXPECT_LE(times, byReader == read.end() ? 0 : byReader->second)
@@ -228,6 +314,38 @@ TEST(AssetReadsTest, EveryAssetTheGameOpensWhilePlayingIsOpenedThroughTheReader)
         EXPECT_GT(OpensEndingIn(read, extensions), 0) << "the reader opened no " << kind;
         EXPECT_GT(OpensEndingIn(seen, extensions), 0) << "the kernel saw no " << kind;
     }
+}
+
+TEST(WholeGameTest, EveryAssetOpensThroughTheReaderAndTheFilmPlaysToItsEndTheSameEveryRun) {
+    test::TemporaryDirectory root;
+    const fs::path trees = fs::canonical(root.Path());
+    const fs::path assets = trees / "assets";
+    const fs::path pack = trees / "generated";
+    PlaceTree(QUILLMERE_DEFAULT_ASSETS_DIR, assets);
+    PlaceTree(QUILLMERE_DEFAULT_GENERATED_DIR, pack);
+    PlaceFaces(pack);
+
+    std::vector<FilmRecord> runs;
+    {
+        OpenWatch kernel(trees);
+        ReaderRecord reader;
+        LogCapture log;
+        runs.push_back(PlayTheWholeGame(assets, pack));
+        const OpenCounts seen = kernel.Finish();
+        ASSERT_FALSE(kernel.Overflowed()) << "the kernel dropped events; the record is incomplete";
+        ExpectEveryOpenWasTheReaders(seen, reader.Opens());
+        ExpectNothingWentWrong(log, "the watched play");
+    }
+    {
+        LogCapture log;
+        runs.push_back(PlayTheWholeGame());
+        ExpectNothingWentWrong(log, "the play on the shipped trees");
+    }
+    const FilmRecord& film = runs.front();
+    EXPECT_GE(film.lastTime, ClipSeconds - PlayScriptRunner::FrameSeconds);
+    EXPECT_GT(film.brightestSample, 150) << "the film's window never reached its surface";
+    EXPECT_GE(film.frames.size(), static_cast<std::size_t>(ClipSeconds * 60.0 * 0.9));
+    EXPECT_EQ(runs[0].frames, runs[1].frames) << "the film differed between two plays";
 }
 
 }  // namespace
