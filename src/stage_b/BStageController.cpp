@@ -47,8 +47,8 @@ void BStageController::OnCreated() {
     ResumeInterruptedSequence();
 }
 
-// Every sound starts decoding on the audio worker now, so that none decodes in the frame that
-// first plays it.
+// In a window every sound starts decoding on the audio worker now, so that none decodes in the
+// frame that first plays it; without one there is no frame to spare and nothing to gain.
 void BStageController::ResolveAudioEvents() {
     // The names and the references share one field list, so they pair up in order.
     std::vector<const std::string*> names;
@@ -56,11 +56,13 @@ void BStageController::ResolveAudioEvents() {
         eventNames_, [&](const char*, const std::string& name) { names.push_back(&name); });
     AudioEngine& audio = GetEngine().Audio();
     std::size_t index = 0;
-    BStageAudioEventSet<AudioEventReference>::Fields(events_,
-                                                     [&](const char*, AudioEventReference& event) {
-                                                         event = audio.Event(*names[index++]);
-                                                         audio.Prefetch(event);
-                                                     });
+    BStageAudioEventSet<AudioEventReference>::Fields(
+        events_,
+        [&](const char*, AudioEventReference& event) { event = audio.Event(*names[index++]); });
+    if (GetEngine().GetResources().PrefetchHelps()) {
+        BStageAudioEventSet<AudioEventReference>::Fields(
+            events_, [&](const char*, const AudioEventReference& event) { audio.Prefetch(event); });
+    }
 }
 
 void BStageController::TakeOverProgress() {
