@@ -12,7 +12,12 @@ AudioEventReference AStageController::EventReference(const std::string& name) co
     return GetEngine().Audio().Event(name);
 }
 
+// Only a window has frames to keep while a sound decodes; headless runs decode each on first
+// play rather than the whole bank.
 void AStageController::PrefetchSounds() const {
+    if (!GetEngine().GetResources().PrefetchHelps()) {
+        return;
+    }
     AudioEngine& audio = GetEngine().Audio();
     AStageAudioEvents::Fields(events_, [&](const char* /*key*/, const std::string& event) {
         audio.Prefetch(audio.Event(event));
