@@ -424,6 +424,12 @@ void Engine::AddSystem(EngineSystem& system) {
     }
 }
 
+void Engine::TellSystemsSceneUnloaded() {
+    for (EngineSystem* system : systems_) {
+        system->SceneUnloaded();
+    }
+}
+
 void Engine::RemoveSystem(EngineSystem& system) {
     std::erase(systems_, &system);
 }

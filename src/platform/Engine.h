@@ -109,6 +109,7 @@ public:
     bool ApplicationPaused() const { return applicationPaused_; }
 
     void AddSystem(EngineSystem& system);
+    void TellSystemsSceneUnloaded();
     void RemoveSystem(EngineSystem& system);
     // Adds a system the engine keeps until every object is gone (the audio engine, the renderer),
     // so behaviours may use it while they are destroyed; it goes before the window.

@@ -13,6 +13,8 @@ public:
     virtual void Render() {}
     // Once the engine has started, before its window (if any) opens.
     virtual void EngineStarted() {}
+    // A scene load has destroyed the old scene's objects: what only they used can go.
+    virtual void SceneUnloaded() {}
 };
 
 }  // namespace qm

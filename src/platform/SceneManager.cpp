@@ -46,6 +46,7 @@ void SceneManager::ApplyPendingLoad() {
     prefetched_.clear();
     engine_.DestroySceneObjects();
     engine_.GetResources().ReleaseUnusedPictures();
+    engine_.TellSystemsSceneUnloaded();
     active_ = name;
     builders_.at(name)(engine_);
 }

@@ -229,6 +229,15 @@ void AudioEngine::StartLoading(const std::string& path) {
     }
 }
 
+void AudioEngine::SceneUnloaded() {
+    std::erase_if(clips_, [this](const auto& entry) {
+        const std::shared_ptr<AudioClip>& clip = entry.second;
+        return clip && std::none_of(voices_.begin(), voices_.end(), [&](const AudioVoice& voice) {
+                   return Mix_GetChunk(voice.channel) == clip->Chunk();
+               });
+    });
+}
+
 std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
     if (const auto cached = clips_.find(path); cached != clips_.end()) {
         return cached->second;

@@ -50,6 +50,10 @@ public:
 
     void BeginFrame(double unscaledDelta) override { Advance(unscaledDelta); }
     void EngineStarted() override { Start(); }
+    // Decoded sounds no voice is playing go (a minute of music is 11 MB); the next scene asks
+    // for its own.
+    void SceneUnloaded() override;
+    std::size_t DecodedClipCount() const { return clips_.size(); }
 
     // On a fixed step the game clock runs ahead of (or, on a loaded machine, behind) the
     // mixer: a one-shot then plays, and holds its channel, for exactly its length on the game

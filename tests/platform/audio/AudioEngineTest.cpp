@@ -110,6 +110,22 @@ TEST_F(AudioEngineTest, OneShotsOverlapAndEndWhileLoopsKeepPlaying) {
     EXPECT_EQ(audio_.PlayingCount(loop), 1u);
 }
 
+// A scene load lets go of the decoded sounds no voice plays; the music still playing stays,
+// and a sound let go decodes again when it is next posted.
+TEST_F(AudioEngineTest, ASceneLoadLetsGoOfTheSoundsNoVoicePlays) {
+    const AudioEventReference title = audio_.Event("Title");
+    const AudioEventReference opening = audio_.Event("Opening");
+    const std::uint32_t music = audio_.PostEvent(title, source_);
+    ASSERT_NE(audio_.PostEvent(opening, source_), 0u);
+    audio_.StopEvent(opening, source_, 0, FadeCurve::Linear);
+    EXPECT_EQ(audio_.DecodedClipCount(), 2u);
+    audio_.SceneUnloaded();
+    EXPECT_EQ(audio_.DecodedClipCount(), 1u);
+    EXPECT_TRUE(audio_.IsPlaying(music));
+    EXPECT_NE(audio_.PostEvent(opening, source_), 0u);
+    EXPECT_EQ(audio_.DecodedClipCount(), 2u);
+}
+
 // A fixed step runs far ahead of the mixer: there a one-shot's channel comes back once its
 // length has passed on the game clock, so a click a frame never runs out of channels.
 TEST_F(AudioEngineTest, OnTheGameClockOneShotsFreeTheirChannelAfterTheirLength) {
