@@ -71,8 +71,12 @@ int main(int argc, char** argv) {
     qm::Engine engine(commandLine.engine);
     engine.Stats().Milestone("engine");
     qm::AudioEngine::AddTo(engine);
-    qm::GameScenes::PrefetchFirstScene(engine);
     std::string failure;
+    if (!engine.StartSession(failure)) {
+        std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
+        return 1;
+    }
+    qm::GameScenes::PrefetchFirstScene(engine);
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
         return 1;

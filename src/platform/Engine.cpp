@@ -96,7 +96,10 @@ void Engine::ResolveDirectories() {
     }
 }
 
-bool Engine::Start(std::string& failure) {
+bool Engine::StartSession(std::string& failure) {
+    if (session_) {
+        return true;
+    }
     if (!HasAssetsFolder(assetsDirectory_)) {
         failure = "Assets folder not found: " + assetsDirectory_.string();
         return false;
@@ -104,6 +107,13 @@ bool Engine::Start(std::string& failure) {
     session_ = std::make_unique<SdlSession>();
     if (!session_->Start(failure)) {
         session_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Engine::Start(std::string& failure) {
+    if (!StartSession(failure)) {
         return false;
     }
     // Before the window, so that what the systems start (sounds decoding) runs while it opens.

@@ -40,6 +40,10 @@ public:
     // The running engine, for code that has no object at hand; null when there is none.
     static Engine* Current();
 
+    // Starts SDL; Start does it too when it has not been done. SDL must start before any worker
+    // thread does: it may fork (D-Bus starting a session bus), and a child forked while another
+    // thread holds a lock can hang, and the game waiting for it.
+    bool StartSession(std::string& failure);
     // Opens the window unless headless. False with one English line when the game cannot run.
     bool Start(std::string& failure);
     // Runs frames until quit is requested or the frame limit is reached.
