@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -30,6 +31,12 @@ std::string NotFound(const std::string& path) {
     return "no active element '" + path + "'";
 }
 
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
 }  // namespace
 
 bool PlayScriptRunner::Run(const PlayScript& script) {
@@ -49,6 +56,11 @@ bool PlayScriptRunner::Quitting() const {
     return quit_ || engine_.QuitRequested();
 }
 
+// A wait ends at its limit or when the game quits; the report says which.
+std::string PlayScriptRunner::WhyTheWaitEnded(double seconds) const {
+    return Quitting() ? " when the game quit" : " after " + SecondsText(seconds);
+}
+
 bool PlayScriptRunner::Acts(const std::string& command) {
     return command == "click" || command == "click-at" || command == "click-if" ||
            command == "click-until-gone" || command == "drag" || command == "key" ||
@@ -61,8 +73,7 @@ std::string PlayScriptRunner::AwaitWholeScreen() {
     const double deadline = engine_.RealtimeSinceStartup() + DefaultWaitForSeconds;
     while (engine_.GetResources().NeededPicturesDecoding()) {
         if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
-            return "pictures on screen still decoding after " +
-                   std::to_string(DefaultWaitForSeconds) + " s";
+            return "pictures on screen still decoding" + WhyTheWaitEnded(DefaultWaitForSeconds);
         }
         Frames(1);
     }
@@ -199,7 +210,7 @@ std::string PlayScriptRunner::ClickUntilGone(const std::string& path, double sec
     const double deadline = engine_.RealtimeSinceStartup() + seconds;
     while (probe_.Find(path) != nullptr) {
         if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
-            return "'" + path + "' still there after " + std::to_string(seconds) + " s";
+            return "'" + path + "' still there" + WhyTheWaitEnded(seconds);
         }
         const double next = engine_.RealtimeSinceStartup() + ClickRepeatSeconds;
         if (Element* element = probe_.Find(path)) {
@@ -218,7 +229,7 @@ std::string PlayScriptRunner::WaitFor(const std::string& path, double seconds) {
     const double deadline = engine_.RealtimeSinceStartup() + seconds;
     while (probe_.Find(path) == nullptr) {
         if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
-            return NotFound(path) + " after " + std::to_string(seconds) + " s";
+            return NotFound(path) + WhyTheWaitEnded(seconds);
         }
         Frames(1);
     }

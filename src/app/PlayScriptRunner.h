@@ -39,6 +39,7 @@ private:
     void Seconds(double seconds);
     void Tap(Vector2 point);
     bool Quitting() const;
+    std::string WhyTheWaitEnded(double seconds) const;
     // The play area's screen rectangle ("16x9 Play Area"), else the whole screen.
     Rect PlayArea() const;
 
