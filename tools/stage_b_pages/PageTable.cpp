@@ -58,7 +58,7 @@ Things BedroomThings(bool unlocked) {
     return things + Things{Under("doorA", H::BedroomDoorA, Thing::Door),
                            Under("cups", H::BedroomWaterLocked, Thing::Mirror),
                            Under("sink", H::BedroomSinkLocked, Thing::Washstand),
-                           Under("floor", H::BedroomLampLocked, Thing::Lamp, Open)};
+                           Under("floor", H::BedroomLampLocked, Thing::Lamp)};
 }
 
 Things DoorAThings(bool unlocked) {
@@ -186,8 +186,8 @@ Things LivingFourThings(bool curtainClosed) {
 Things StudyThings() {
     return {Under("leaveStudy", H::StudyExitDoor, Thing::Door, Open),
             Under("studyPainting", H::StudyPainting, Thing::Painting, MothArt),
+            // No candle on the shelf: the study has one page whether or not it has been taken.
             Under("studyShelf", H::StudyShelf, Thing::Shelf),
-            {Thing::Candle, {990, 600, 70, 140}, Closed, {}, {"studyShelf", H::StudyShelf}},
             {Thing::ExitDoor, {1250, 140, 420, 860}},
             Under("doorC", H::StudyDoorCLock, Thing::DoorLock),
             Under("greenMoth", H::StudyGreenMoth, Thing::Moth, GreenMothArt)};

@@ -125,8 +125,8 @@ constexpr std::array<const char*, 7> DiaryLeft{
     "我不知道该不该给它们换水。", "一只飞蛾落在灯罩上，",   "翅膀合得紧紧的，",
     "像在等一盏不会熄的灯。"};
 constexpr std::array<const char*, 7> DiaryRight{
-    "我把它收进了标本盒。", "书上说，干透的翅膀",
-    "要用温水，一点一点",   "从针管里推进去，才肯舒展。",
+    "我把它收进了标本盒。",   "书上说，干透的翅膀",
+    "要用温水，一点一点",     "从针管里推进去，才肯舒展。",
     "书房里那扇门的数字锁，", "我拨成了今天的日子，",
     "好让自己记得。"};
 
@@ -232,8 +232,6 @@ void Door(const ArtCanvas& canvas, const Placed& p, Random& random) {
     }
 }
 
-void Screwdriver(const ArtCanvas& canvas, const Placed& p, Random& random);
-
 void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     const Px& r = p.at;
     cairo_t* cr = canvas.Cr();
@@ -249,13 +247,9 @@ void Lamp(const ArtCanvas& canvas, const Placed& p, Random& random) {
     canvas.SetColor(Hex("#e8b878"));
     cairo_fill(cr);
     canvas.Glow(r.CentreX(), r.y + r.h * 0.25, r.w * 2.2, Hex("#ffa850", 0.45));
-    if (p.variant == Open) {
-        // Something dropped at the lamp's foot catches its light.
-        Screwdriver(canvas,
-                    {Thing::Screwdriver, {r.x + r.w * 0.1, r.y + r.h * 0.8, r.w * 0.8, r.h * 0.18}},
-                    random);
-        canvas.Glow(r.x + r.w * 0.62, r.y + r.h * 0.88, r.w * 0.3, Hex("#fff0c0", 0.5));
-    }
+    // A pool of light at the lamp's foot draws the eye to the floor. What lies there is left to
+    // the close-up: the bedroom has one page whether or not it has been picked up.
+    canvas.Glow(r.CentreX(), r.y + r.h * 0.92, r.w * 0.6, Hex("#ffd890", 0.3));
 }
 
 void Mirror(const ArtCanvas& canvas, const Placed& p, Random& random) {
