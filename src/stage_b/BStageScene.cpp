@@ -3,7 +3,10 @@
 #include "content/StageSceneFile.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
+#include "session/StageHandOff.h"
 #include "stage_b/BStageController.h"
+#include "stage_b/BStageUI.h"
+#include "stage_b/PictureCarrier.h"
 
 namespace qm {
 
@@ -11,10 +14,15 @@ void BStageScene::Register(Engine& engine) {
     engine.Scenes().Register(Name, &BStageScene::Build, &BStageScene::Prefetch);
 }
 
-// Its music starts in its first frame.
+// Its music starts in its first frame, over the pages of the record it opens on (a game handed
+// back from the title, else a new one). They are carried across the load, which would otherwise
+// let them go before the stage asks for them.
 void BStageScene::Prefetch(Engine& engine) {
     AudioEngine& audio = engine.Audio();
     audio.Prefetch(audio.Event(Read(engine).events.afterFirstDoorBgmEvent));
+    const BStageProgress newGame;
+    const std::shared_ptr<BStageProgress>& handedBack = StageHandOff::ReturningProgress;
+    PictureCarrier::Carry(engine, BStageUI::PagePathsAtRest(handedBack ? *handedBack : newGame));
 }
 
 void BStageScene::Build(Engine& engine) {

@@ -77,6 +77,9 @@ public:
 
     // The page the current screen and state show.
     std::int32_t CurrentPage() const;
+    // Every page the screen of `progress` draws while nothing moves, as picture paths: what a
+    // stage that opens on that record needs first.
+    static std::vector<std::string> PagePathsAtRest(const BStageProgress& progress);
     // A numbered page, held while this screen shows; none when it is missing.
     std::shared_ptr<Texture> Page(std::int32_t number);
     // An item picture under "BStage/Items/", kept (misses too) until the ending.

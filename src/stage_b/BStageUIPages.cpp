@@ -96,6 +96,14 @@ std::int32_t BStageUI::CurrentPage() const {
     return PageOf(*owner_.Progress(), MotionNow());
 }
 
+std::vector<std::string> BStageUI::PagePathsAtRest(const BStageProgress& progress) {
+    std::vector<std::string> paths;
+    for (const std::string& name : PagesOf(progress, Motion{})) {
+        paths.push_back(BStagePages::Folder + name);
+    }
+    return paths;
+}
+
 BStageUI::Motion BStageUI::MotionNow() const {
     Motion motion{owner_.CurtainFallFrame(), owner_.MothFlightFrame(), owner_.ExitOpening(), {}};
     if (owner_.DrawerAnimating()) {

@@ -4,6 +4,8 @@
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/Input.h"
 #include "platform/LogCapture.h"
+#include "platform/Resources.h"
+#include "platform/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "stage_a/AStageController.h"
@@ -192,6 +194,26 @@ TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesThe
     Step(2);
     EXPECT_EQ(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
     EXPECT_TRUE(engine_->GetResources().IsLoaded(background)) << "cached for the title to take";
+}
+
+// Asked for ahead by the finished first stage, the pages the stage opens on decode before its
+// load and are carried across it, so the stage draws the very pictures asked for.
+TEST_F(BStageSequenceTest, TheOpeningPagesAskedAheadOutliveTheStagesLoad) {
+    StartEngine();
+    Resources& resources = engine_->GetResources();
+    resources.ForceBackgroundDecodes();
+    engine_->Scenes().LoadNow(BStageController::TitleScene);
+    engine_->Scenes().Prefetch(BStageScene::Name);
+    const std::vector<std::string> opening = BStageUI::PagePathsAtRest(BStageProgress{});
+    ASSERT_EQ(opening, std::vector<std::string>{"BStage/Pages/38"});
+    const std::weak_ptr<Texture> asked = resources.Prefetch(opening).at(0);
+    resources.AwaitPicture(opening[0]);
+    Launch();
+    ASSERT_FALSE(asked.expired()) << "let go at the load";
+    Step(3);
+    EXPECT_EQ(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
+    EXPECT_FALSE(asked.expired()) << "the stage shows it";
+    EXPECT_EQ(resources.LoadTexture(opening[0]), asked.lock());
 }
 
 TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {
