@@ -37,7 +37,13 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from what the binary links; the fonts are found through fontconfig.
+# The libraries come from what the binary links; FFmpeg's, loaded when the film starts, are
+# named after their major versions as Debian names them; the fonts are found through fontconfig.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-ebgaramond")
+set(film_packages "")
+foreach(library avutil swresample swscale avcodec avformat)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${library}_VERSION}")
+  string(APPEND film_packages ", lib${library}${major}")
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-ebgaramond${film_packages}")
 include(CPack)

@@ -1,5 +1,7 @@
 #include "platform/video/FfmpegError.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <array>
 
 extern "C" {
@@ -10,7 +12,7 @@ namespace qm {
 
 std::string FfmpegErrorText(int error) {
     std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(error, text.data(), text.size());
+    FfmpegLibrary::Get().av_strerror(error, text.data(), text.size());
     return text.data();
 }
 

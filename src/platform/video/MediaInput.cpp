@@ -1,5 +1,7 @@
 #include "platform/video/MediaInput.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -21,25 +23,26 @@ MediaInput::MediaInput(VideoSource& source, std::stop_token stop)
     : source_(source), stop_(std::move(stop)) {}
 
 MediaInput::~MediaInput() {
-    avformat_close_input(&format_);
+    FfmpegLibrary::Get().avformat_close_input(&format_);
     if (io_ != nullptr) {
         // The demuxer may have swapped the buffer for a larger one; free the one it holds.
-        av_freep(&io_->buffer);
-        avio_context_free(&io_);
+        FfmpegLibrary::Get().av_freep(&io_->buffer);
+        FfmpegLibrary::Get().avio_context_free(&io_);
     }
 }
 
 bool MediaInput::CreateContexts() {
-    auto* buffer = static_cast<unsigned char*>(av_malloc(IoBufferSize));
+    auto* buffer = static_cast<unsigned char*>(FfmpegLibrary::Get().av_malloc(IoBufferSize));
     if (buffer == nullptr) {
         return false;
     }
-    io_ = avio_alloc_context(buffer, IoBufferSize, 0, this, &ReadBytes, nullptr, &SeekBytes);
+    io_ = FfmpegLibrary::Get().avio_alloc_context(buffer, IoBufferSize, 0, this, &ReadBytes,
+                                                  nullptr, &SeekBytes);
     if (io_ == nullptr) {
-        av_free(buffer);
+        FfmpegLibrary::Get().av_free(buffer);
         return false;
     }
-    format_ = avformat_alloc_context();
+    format_ = FfmpegLibrary::Get().avformat_alloc_context();
     return format_ != nullptr;
 }
 
@@ -51,15 +54,16 @@ bool MediaInput::Open(std::string& failure) {
     format_->pb = io_;
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
     format_->interrupt_callback = {&Interrupted, this};
-    int result = avformat_open_input(&format_, nullptr, nullptr, nullptr);
+    int result = FfmpegLibrary::Get().avformat_open_input(&format_, nullptr, nullptr, nullptr);
     if (result >= 0) {
-        result = avformat_find_stream_info(format_, nullptr);
+        result = FfmpegLibrary::Get().avformat_find_stream_info(format_, nullptr);
     }
     if (result < 0) {
         failure = Describe(result);
         return false;
     }
-    pictureStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    pictureStream_ =
+        FfmpegLibrary::Get().av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     for (const AVStream* stream : std::span(format_->streams, format_->nb_streams)) {
         if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
             soundStreams_.push_back(stream);
@@ -73,7 +77,7 @@ const AVStream* MediaInput::PictureStream() const {
 }
 
 MediaInput::ReadResult MediaInput::Read(AVPacket& packet, std::string& failure) {
-    const int result = av_read_frame(format_, &packet);
+    const int result = FfmpegLibrary::Get().av_read_frame(format_, &packet);
     if (result == AVERROR_EOF) {
         return ReadResult::End;
     }

@@ -1,5 +1,7 @@
 #include "platform/video/PictureConverter.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <array>
 
 extern "C" {
@@ -10,13 +12,13 @@ extern "C" {
 namespace qm {
 
 PictureConverter::~PictureConverter() {
-    sws_freeContext(context_);
+    FfmpegLibrary::Get().sws_freeContext(context_);
 }
 
 DecodedPicture PictureConverter::Convert(const AVFrame& frame, double time,
                                          std::vector<std::uint8_t> pixels) {
     DecodedPicture picture{time, frame.width, frame.height, std::move(pixels)};
-    context_ = sws_getCachedContext(
+    context_ = FfmpegLibrary::Get().sws_getCachedContext(
         context_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
         frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (context_ == nullptr) {
@@ -25,15 +27,17 @@ DecodedPicture PictureConverter::Convert(const AVFrame& frame, double time,
     }
     // Honour the clip's colour matrix and range; untagged clips are taken as BT.601.
     constexpr int FixedPointOne = 1 << 16;
-    sws_setColorspaceDetails(context_, sws_getCoefficients(frame.colorspace),
-                             frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0,
-                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, FixedPointOne,
-                             FixedPointOne);
+    FfmpegLibrary::Get().sws_setColorspaceDetails(
+        context_, FfmpegLibrary::Get().sws_getCoefficients(frame.colorspace),
+        frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0,
+        FfmpegLibrary::Get().sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, FixedPointOne,
+        FixedPointOne);
     picture.rgba.resize(static_cast<std::size_t>(frame.width) *
                         static_cast<std::size_t>(frame.height) * 4U);
     const std::array<std::uint8_t*, 4> planes{picture.rgba.data(), nullptr, nullptr, nullptr};
     const std::array<int, 4> strides{frame.width * 4, 0, 0, 0};
-    sws_scale(context_, frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
+    FfmpegLibrary::Get().sws_scale(context_, frame.data, frame.linesize, 0, frame.height,
+                                   planes.data(), strides.data());
     return picture;
 }
 

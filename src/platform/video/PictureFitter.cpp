@@ -1,5 +1,7 @@
 #include "platform/video/PictureFitter.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -59,7 +61,7 @@ PixelRect FitInside(int pictureWidth, int pictureHeight, int targetWidth, int ta
 }
 
 PictureFitter::~PictureFitter() {
-    sws_freeContext(context_);
+    FfmpegLibrary::Get().sws_freeContext(context_);
 }
 
 void PictureFitter::Draw(DecodedPicture& picture, Texture& target) {
@@ -78,9 +80,9 @@ void PictureFitter::Draw(DecodedPicture& picture, Texture& target) {
 
 void PictureFitter::DrawScaled(const DecodedPicture& picture, Texture& target,
                                const PixelRect& area) {
-    context_ =
-        sws_getCachedContext(context_, picture.width, picture.height, AV_PIX_FMT_RGBA, area.width,
-                             area.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    context_ = FfmpegLibrary::Get().sws_getCachedContext(
+        context_, picture.width, picture.height, AV_PIX_FMT_RGBA, area.width, area.height,
+        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (context_ == nullptr) {
         return;
     }
@@ -90,8 +92,8 @@ void PictureFitter::DrawScaled(const DecodedPicture& picture, Texture& target,
         target.MutablePixels().data() + Offset(area.x, area.y, target.Width()), nullptr, nullptr,
         nullptr};
     const std::array<int, 4> destinationStrides{target.Width() * 4, 0, 0, 0};
-    sws_scale(context_, source.data(), sourceStrides.data(), 0, picture.height, destination.data(),
-              destinationStrides.data());
+    FfmpegLibrary::Get().sws_scale(context_, source.data(), sourceStrides.data(), 0, picture.height,
+                                   destination.data(), destinationStrides.data());
 }
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "platform/video/SoundConverter.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <algorithm>
 
 #include "platform/video/DecodedMedia.h"
@@ -13,34 +15,34 @@ extern "C" {
 namespace qm {
 
 SoundConverter::~SoundConverter() {
-    swr_free(&context_);
+    FfmpegLibrary::Get().swr_free(&context_);
 }
 
 bool SoundConverter::Configure(const AVFrame& frame) {
     AVChannelLayout output{};
-    av_channel_layout_default(&output, VideoSoundChannels);
+    FfmpegLibrary::Get().av_channel_layout_default(&output, VideoSoundChannels);
     AVChannelLayout input{};
     // Some containers give only a channel count; take the usual layout for it.
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-        av_channel_layout_default(&input, frame.ch_layout.nb_channels);
+        FfmpegLibrary::Get().av_channel_layout_default(&input, frame.ch_layout.nb_channels);
     } else {
-        av_channel_layout_copy(&input, &frame.ch_layout);
+        FfmpegLibrary::Get().av_channel_layout_copy(&input, &frame.ch_layout);
     }
-    const int result = swr_alloc_set_opts2(&context_, &output, AV_SAMPLE_FMT_S16, VideoSoundRate,
-                                           &input, static_cast<AVSampleFormat>(frame.format),
-                                           frame.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&input);
-    av_channel_layout_uninit(&output);
-    return result >= 0 && swr_init(context_) >= 0;
+    const int result = FfmpegLibrary::Get().swr_alloc_set_opts2(
+        &context_, &output, AV_SAMPLE_FMT_S16, VideoSoundRate, &input,
+        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    FfmpegLibrary::Get().av_channel_layout_uninit(&input);
+    FfmpegLibrary::Get().av_channel_layout_uninit(&output);
+    return result >= 0 && FfmpegLibrary::Get().swr_init(context_) >= 0;
 }
 
 std::vector<std::int16_t> SoundConverter::Convert(const AVFrame* frame) {
     if (context_ == nullptr && (frame == nullptr || !Configure(*frame))) {
-        swr_free(&context_);
+        FfmpegLibrary::Get().swr_free(&context_);
         return {};
     }
     const int inputFrames = frame == nullptr ? 0 : frame->nb_samples;
-    const int capacity = swr_get_out_samples(context_, inputFrames);
+    const int capacity = FfmpegLibrary::Get().swr_get_out_samples(context_, inputFrames);
     if (capacity <= 0) {
         return {};
     }
@@ -48,7 +50,8 @@ std::vector<std::int16_t> SoundConverter::Convert(const AVFrame* frame) {
     auto* output = reinterpret_cast<std::uint8_t*>(samples.data());
     const std::uint8_t** input =
         frame == nullptr ? nullptr : const_cast<const std::uint8_t**>(frame->extended_data);
-    const int converted = swr_convert(context_, &output, capacity, input, inputFrames);
+    const int converted =
+        FfmpegLibrary::Get().swr_convert(context_, &output, capacity, input, inputFrames);
     samples.resize(static_cast<std::size_t>(std::max(converted, 0)) * VideoSoundChannels);
     return samples;
 }

@@ -1,8 +1,9 @@
 #include "platform/video/VideoDecoder.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 #include "platform/video/MediaInput.h"
 #include "platform/video/PictureTrack.h"
@@ -12,17 +13,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 }
 
 namespace qm {
 namespace {
-
-// Damaged input makes FFmpeg print to stderr; the player reports through its own events.
-void SilenceFfmpegLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
 
 // The clip's timeline starts at its first picture.
 double Origin(const AVStream& picture) {
@@ -39,7 +33,7 @@ std::unique_ptr<SoundTrack> FirstSoundTrack(const MediaInput& input, double orig
 }
 
 struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { FfmpegLibrary::Get().av_packet_free(&packet); }
 };
 
 }  // namespace
@@ -50,7 +44,6 @@ VideoDecoder::VideoDecoder(VideoSource& source)
 VideoDecoder::~VideoDecoder() = default;
 
 void VideoDecoder::Run(std::stop_token stop) {
-    SilenceFfmpegLog();
     std::string failure;
     if (!Decode(stop, failure) && !stop.stop_requested()) {
         queue_.Fail(std::move(failure));
@@ -58,7 +51,7 @@ void VideoDecoder::Run(std::stop_token stop) {
 }
 
 bool VideoDecoder::Decode(std::stop_token stop, std::string& failure) {
-    if (!source_.Open(stop, failure)) {
+    if (!FfmpegLibrary::Load(failure) || !source_.Open(stop, failure)) {
         return false;
     }
     MediaInput input(source_, stop);
@@ -84,7 +77,7 @@ bool VideoDecoder::Decode(std::stop_token stop, std::string& failure) {
 
 bool VideoDecoder::DecodeAll(MediaInput& input, PictureTrack& picture, SoundTrack* sound,
                              std::stop_token stop, std::string& failure) {
-    const std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    const std::unique_ptr<AVPacket, PacketDeleter> packet(FfmpegLibrary::Get().av_packet_alloc());
     if (packet == nullptr) {
         failure = "Out of memory decoding " + source_.Name();
         return false;
@@ -97,7 +90,7 @@ bool VideoDecoder::DecodeAll(MediaInput& input, PictureTrack& picture, SoundTrac
         } else if (sound != nullptr && packet->stream_index == sound->StreamIndex()) {
             more = sound->Decode(packet.get(), queue_, stop);
         }
-        av_packet_unref(packet.get());
+        FfmpegLibrary::Get().av_packet_unref(packet.get());
         if (!more) {
             return false;
         }

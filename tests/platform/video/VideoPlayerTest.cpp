@@ -150,6 +150,19 @@ TEST_F(VideoPlayerTest, PreparesWithoutPlayingAndReportsTheClip) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// FFmpeg and all it pulls in load with the first clip, not with the game.
+TEST_F(VideoPlayerTest, FfmpegLoadsWhenTheFirstClipOpens) {
+    const auto loaded = [] {
+        return test::ReadFileText("/proc/self/maps").find("libavcodec.so") != std::string::npos;
+    };
+    EXPECT_FALSE(loaded());
+    auto player = Open("sound.mp4");
+    player->Prepare();
+    ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->IsPrepared(); }));
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(VideoPlayerTest, TheBuildsEndingClipResolvesAndPrepares) {
     const Resources resources({QUILLMERE_DEFAULT_GENERATED_DIR});
     const auto file = resources.Resolve("BStage/Ending", ResourceKind::Video);
