@@ -1,8 +1,8 @@
 #include "platform/video/FfmpegError.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <array>
+
+#include "platform/video/FfmpegLibrary.h"
 
 extern "C" {
 #include <libavutil/error.h>

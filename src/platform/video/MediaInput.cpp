@@ -1,12 +1,11 @@
 #include "platform/video/MediaInput.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <span>
 
 #include "platform/video/FfmpegError.h"
+#include "platform/video/FfmpegLibrary.h"
 #include "platform/video/VideoSource.h"
 
 extern "C" {

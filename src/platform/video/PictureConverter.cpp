@@ -1,8 +1,8 @@
 #include "platform/video/PictureConverter.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <array>
+
+#include "platform/video/FfmpegLibrary.h"
 
 extern "C" {
 #include <libavutil/frame.h>

@@ -1,13 +1,12 @@
 #include "platform/video/PictureFitter.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "platform/Texture.h"
 #include "platform/video/DecodedMedia.h"
+#include "platform/video/FfmpegLibrary.h"
 
 extern "C" {
 #include <libswscale/swscale.h>

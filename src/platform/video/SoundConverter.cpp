@@ -1,10 +1,9 @@
 #include "platform/video/SoundConverter.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <algorithm>
 
 #include "platform/video/DecodedMedia.h"
+#include "platform/video/FfmpegLibrary.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -1,8 +1,7 @@
 #include "platform/video/StreamDecoder.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include "platform/video/FfmpegError.h"
+#include "platform/video/FfmpegLibrary.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

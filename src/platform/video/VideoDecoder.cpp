@@ -1,10 +1,9 @@
 #include "platform/video/VideoDecoder.h"
 
-#include "platform/video/FfmpegLibrary.h"
-
 #include <algorithm>
 #include <memory>
 
+#include "platform/video/FfmpegLibrary.h"
 #include "platform/video/MediaInput.h"
 #include "platform/video/PictureTrack.h"
 #include "platform/video/SoundTrack.h"
