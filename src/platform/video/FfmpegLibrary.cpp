@@ -65,7 +65,7 @@ bool FfmpegLibrary::LoadAll(std::string& failure) {
     std::array<void*, 5> handles{};
     for (const Part part : {Part::Util, Part::Resample, Part::Scale, Part::Codec, Part::Format}) {
         void*& handle = handles.at(static_cast<std::size_t>(part));
-        handle = dlopen(FileOf(part), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(FileOf(part), RTLD_LAZY | RTLD_LOCAL);
         if (handle == nullptr) {
             failure = std::string("Cannot load FFmpeg: ") + dlerror();
             return false;
