@@ -59,8 +59,11 @@ PixelRect FitInside(int pictureWidth, int pictureHeight, int targetWidth, int ta
     return {(targetWidth - width) / 2, (targetHeight - height) / 2, width, height};
 }
 
+// A player that never prepared has no context, and FFmpeg may never have loaded.
 PictureFitter::~PictureFitter() {
-    FfmpegLibrary::Get().sws_freeContext(context_);
+    if (context_ != nullptr) {
+        FfmpegLibrary::Get().sws_freeContext(context_);
+    }
 }
 
 void PictureFitter::Draw(DecodedPicture& picture, Texture& target) {

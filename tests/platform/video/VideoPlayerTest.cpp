@@ -150,11 +150,13 @@ TEST_F(VideoPlayerTest, PreparesWithoutPlayingAndReportsTheClip) {
     EXPECT_TRUE(errors_.empty());
 }
 
-// FFmpeg and all it pulls in load with the first clip, not with the game.
+// FFmpeg and all it pulls in load with the first clip, not with the game; a player that never
+// prepared does not need it even to go.
 TEST_F(VideoPlayerTest, FfmpegLoadsWhenTheFirstClipOpens) {
     const auto loaded = [] {
         return test::ReadFileText("/proc/self/maps").find("libavcodec.so") != std::string::npos;
     };
+    Open("sound.mp4").reset();
     EXPECT_FALSE(loaded());
     auto player = Open("sound.mp4");
     player->Prepare();
