@@ -198,7 +198,7 @@ void Engine::Step(double unscaledDelta) {
     {
         const FrameStats::Scope scope("events");
         if (session_) {
-            SdlEventPump::Poll(*this, window_.get());
+            SdlEventPump::Poll(*this, window_.get(), session_->Gamepads());
         }
         input_.BeginFrame();
     }
