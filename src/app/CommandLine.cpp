@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/Translations.h"
 #include "stage_a/AStageController.h"
 #include "stage_b/BStageController.h"
 
@@ -109,6 +110,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (const auto text = value()) {
                 result.statsPath = *text;
             }
+        } else if (argument == "--language") {
+            if (const auto text = value()) {
+                if (!Translations::Offers(*text)) {
+                    result.error = "--language needs zh or en";
+                } else {
+                    result.engine.language = *text;
+                }
+            }
         } else if (argument == "--window") {
             windowChosen = true;
             if (const auto text = value();
@@ -148,6 +157,8 @@ std::string CommandLine::HelpText() {
            "  --window WxH         open the window at this size (default: as it was left)\n"
            "  --fullscreen         open the window full screen\n"
            "  --screenshot FILE    with --frames, write the last frame as PNG\n"
+           "  --language zh|en     show the game in Chinese or English (default: as chosen\n"
+           "                       in the settings, else the system's language)\n"
            "  --play-script FILE   play a script (taps, drags, waits, checks) with a fixed\n"
            "                       1/60 s step; exit 0 when every line held, else 1\n"
            "  --paced              with --play-script in a window, step no faster than\n"

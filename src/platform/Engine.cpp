@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlUrlOpener.h"
@@ -49,6 +50,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
     preferences_ = Preferences(dataDirectory_ / "preferences.json");
     preferences_.Load();
+    translations_.Choose(options_.language, preferences_, SdlLocales::Preferred(),
+                         LocalesDirectory());
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
 }
@@ -229,6 +232,18 @@ void Engine::Step(double unscaledDelta) {
         scenes_.ApplyPendingLoad();
     }
     stats_.EndFrame();
+}
+
+void Engine::SetLanguage(const std::string& language) {
+    const auto& languages = Translations::Languages();
+    const auto found = std::find(languages.begin(), languages.end(), language);
+    if (found == languages.end()) {
+        return;
+    }
+    translations_.Use(language, LocalesDirectory());
+    preferences_.SetFloat(Translations::PreferenceKey,
+                          static_cast<float>(found - languages.begin()));
+    preferences_.Flush();
 }
 
 void Engine::RefreshScreenSize() {
