@@ -57,11 +57,10 @@ TEST_F(GamepadInputTest, PadButtonsAndKeysArriveAsTheGamesKeys) {
         KeyboardKey typed;
         Key key;
     };
-    for (const Typed& typed : {Typed{KeyboardKey::Enter, Key::Confirm},
-                               Typed{KeyboardKey::Tab, Key::NextItem},
-                               Typed{KeyboardKey::Space, Key::Hint},
-                               Typed{KeyboardKey::Down, Key::Down},
-                               Typed{KeyboardKey::Escape, Key::Escape}}) {
+    for (const Typed& typed :
+         {Typed{KeyboardKey::Enter, Key::Confirm}, Typed{KeyboardKey::Tab, Key::NextItem},
+          Typed{KeyboardKey::Space, Key::Hint}, Typed{KeyboardKey::Down, Key::Down},
+          Typed{KeyboardKey::Escape, Key::Escape}}) {
         SdlVirtualDevices::PushKey(typed.typed, true);
         engine_.Step(Frame);
         EXPECT_TRUE(GetInput().KeyWentDown(typed.key)) << static_cast<int>(typed.key);
