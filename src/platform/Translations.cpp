@@ -108,7 +108,8 @@ std::string Translations::Translate(std::string_view context, std::string_view c
 std::string Translations::Fill(
     std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
     for (const auto& [name, value] : values) {
-        const std::string placeholder = "{" + std::string(name) + "}";
+        std::string placeholder(1, '{');
+        placeholder.append(name).push_back('}');
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
              at = text.find(placeholder, at + value.size())) {
             text.replace(at, placeholder.size(), value);
