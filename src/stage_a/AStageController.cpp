@@ -9,8 +9,8 @@
 #include "platform/Wait.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Camera.h"
+#include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
-#include "session/StageHandOff.h"
 #include "stage_a/AStageUI.h"
 
 namespace qm {
@@ -34,8 +34,11 @@ std::string Utf16Prefix(const std::string& text, std::int32_t units) {
 
 }  // namespace
 
-AStageController::AStageController(AStageSceneReferences references)
-    : definition_(std::move(references.definition)), events_(std::move(references.events)) {}
+AStageController::AStageController(AStageSceneReferences references, GameSession& session)
+    : definition_(std::move(references.definition)),
+      events_(std::move(references.events)),
+      session_(session),
+      handOff_(session.handOff) {}
 
 AStageController::~AStageController() = default;
 
@@ -56,7 +59,7 @@ void AStageController::OnCreated() {
         manualSaves_ = store_->Load(*definition_);
     }
     NewProgress();
-    hasMemoryGame_ = PersistenceEnabled() && StageHandOff::HoldsGame();
+    hasMemoryGame_ = PersistenceEnabled() && handOff_.HoldsGame();
     if (PersistenceEnabled() && !hasMemoryGame_) {
         OfferResume();
     }

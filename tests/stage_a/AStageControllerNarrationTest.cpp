@@ -41,6 +41,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         test::TemporaryDirectory directory;
         EngineOptions options;
         options.dataDirectory = directory.Path();
+        GameSession session;
         Engine engine(options);
         AudioEngine::AddTo(engine);
         LogCapture log;
@@ -48,7 +49,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         ASSERT_TRUE(references.definition.has_value());
         breakage(references);
         GameObject& object = engine.CreateObject("AStage Controller");
-        auto& controller = object.AddBehaviour<AStageController>(std::move(references));
+        auto& controller = object.AddBehaviour<AStageController>(std::move(references), session);
         engine.Step(AStageTestGame::Frame);
         EXPECT_TRUE(log.Contains(LogLevel::Error, AStageController::MissingContentError));
         EXPECT_FALSE(controller.Enabled());
