@@ -38,6 +38,7 @@ public:
     static void ResetSession() { session_ = {}; }
 
 protected:
+    double NextUpdateDue() const override { return playing_ ? DueNow : DueNever; }
     void Update() override;
 
 private:
