@@ -109,7 +109,8 @@ void LineBreaker::Wrap(const Run& run, std::vector<TextLine>& lines) {
 int LineBreaker::Letters(const Run& run, int first, int end) {
     int letters = 0;
     for (int i = first; i < end; ++i) {
-        letters += IsWhiteSpace(run.At(i)) ? 0 : 1;
+        const char32_t c = run.At(i);
+        letters += IsWhiteSpace(c) || IsClosing(c) || IsOpening(c) ? 0 : 1;
     }
     return letters;
 }

@@ -15,12 +15,14 @@ struct TextLine {
 
 // Where lines may break: Chinese between any two ideographs, English at spaces, never before
 // closing punctuation ("，。！？」") nor after opening punctuation ("「（“"). Closing marks that
-// do not fit hang past the line's end. A wrapped line never keeps fewer than three characters
-// when the line before it can give them and keep three itself ("那一/天。" becomes "那/一天。").
+// do not fit hang past the line's end. A wrapped line never keeps fewer than three characters,
+// punctuation not counted, when the line before can give them and keep three itself
+// ("离开的那/一晚。" becomes "离开的/那一晚。").
 class LineBreaker {
 public:
     static bool IsWhiteSpace(char32_t character);
     static bool CanBreakBefore(char32_t previous, char32_t next);
+    static bool IsClosing(char32_t character);
 
     // Splits at line feeds and wherever the next letter would cross `maxWidth`. `advances`
     // hold each character's advance with `spacing` added.
@@ -40,7 +42,6 @@ private:
     };
 
     static bool IsIdeographic(char32_t character);
-    static bool IsClosing(char32_t character);
     static bool IsOpening(char32_t character);
     static int ForcedBreak(const Run& run, int lineStart, int overflowing);
     static TextLine Line(const Run& run, int first, int end);

@@ -50,14 +50,16 @@ TEST(LineBreaker, LinesKeepThreeCharactersWhenTheLineBeforeCanGiveThem) {
         float lastAdvance = 1.0f;
     };
     for (const Case& c : {
-             // A one- or two-character tail takes what it needs from the line above.
+             // A one- or two-character tail takes what it needs from the line above;
+             // punctuation does not count.
              Case{"今天我们想起那一晚", 7, "今天我们想起/那一晚"},
-             Case{"我们记得那一天。", 6, "我们记得那/一天。"},
+             Case{"一切都停在她离开的那一晚。", 10, "一切都停在她离开的/那一晚。"},
+             Case{"我们记得那一天。", 6, "我们记得/那一天。"},
              Case{"甲乙丙丁戊己庚辛壬", 8, "甲乙丙丁戊己/庚辛壬"},
              // Never before closing punctuation: the comma goes down with its character.
-             Case{"甲乙丙丁戊，己。", 6, "甲乙丙丁/戊，己。"},
+             Case{"甲乙丙丁戊，己。", 6, "甲乙丙/丁戊，己。"},
              // Nor after opening punctuation: the quote mark goes down too.
-             Case{"甲乙丙丁「戊己。", 6, "甲乙丙丁/「戊己。"},
+             Case{"甲乙丙丁「戊己。", 6, "甲乙丙/丁「戊己。"},
              // The line above would be left with fewer than three: nothing moves.
              Case{"甲乙丙丁", 3, "甲乙丙/丁"},
              Case{"甲乙丙丁戊", 4, "甲乙丙丁/戊"},
