@@ -37,6 +37,7 @@ public:
     static void MarkGameplayEntered(Session& session) { session.introComplete = true; }
 
 protected:
+    double NextUpdateDue() const override { return playing_ ? DueNow : DueNever; }
     void Update() override;
 
 private:

@@ -51,6 +51,19 @@ void AStageController::Start() {
     sound_.Prefetch();
 }
 
+// Reveals move on every frame; the rest answers input or runs in sequences.
+double AStageController::NextUpdateDue() const {
+    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+        return DueNever;
+    }
+    if (!progress_.quoteSeen) {
+        return quoteReveal_ && quoteReveal_->IsComplete() ? DueNever : DueNow;
+    }
+    const bool revealing = !progress_.narrationFinished && NarrationActive() && narrationReveal_ &&
+                           !narrationReveal_->IsComplete();
+    return revealing ? DueNow : DueNever;
+}
+
 void AStageController::Update() {
     Input& input = GetEngine().GetInput();
     if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ &&

@@ -98,6 +98,8 @@ private:
     // Narration, top controls and menus.
     void DrawNarration(Element* parent, std::optional<Color> tint,
                        std::optional<qm::Rect> centredArea);
+    // Whether a tap on the narration would go on now.
+    bool NarrationWaitsForTap() const;
     void DrawTopControls();
     void DrawVolumeRow(const std::string& name, const std::string& labelName,
                        const std::string& text, float labelY, float trackY, float value,

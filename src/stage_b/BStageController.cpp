@@ -131,6 +131,20 @@ void BStageController::Start() {
     session_.music.PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
 }
 
+// Reveals move on every frame and feedback goes at its time; the rest answers input or runs in
+// sequences.
+double BStageController::NextUpdateDue() const {
+    if (!ui_ || !progress_ || !narration_) {
+        return DueNever;
+    }
+    const bool introRevealing =
+        NarrationActive() && !MenuOpen() && !transitioning_ && !narration_->IsComplete();
+    if (introRevealing || (!MenuOpen() && ui_->Revealing())) {
+        return DueNow;
+    }
+    return feedback_ ? feedbackUntil_ : DueNever;
+}
+
 void BStageController::Update() {
     if (!ui_ || !progress_ || !narration_) {
         return;

@@ -162,6 +162,7 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    double NextUpdateDue() const override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
