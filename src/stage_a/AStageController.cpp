@@ -53,11 +53,11 @@ void AStageController::Start() {
 
 // Reveals move on every frame; the rest answers input or runs in sequences.
 double AStageController::NextUpdateDue() const {
-    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+    if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
         return DueNever;
     }
     if (!progress_.quoteSeen) {
-        return quoteReveal_ && quoteReveal_->IsComplete() ? DueNever : DueNow;
+        return title_.QuoteRevealed() ? DueNever : DueNow;
     }
     const bool revealing = !progress_.narrationFinished && NarrationActive() && narrationReveal_ &&
                            !narrationReveal_->IsComplete();

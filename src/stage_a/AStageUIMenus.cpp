@@ -59,7 +59,7 @@ void AStageUI::DrawNarration(Element* parent, std::optional<Color> tint,
 
 bool AStageUI::NarrationWaitsForTap() const {
     const AStageProgress& progress = owner_.Progress();
-    return !owner_.TitleOpen() && progress.quoteSeen && !owner_.MenuOpen() &&
+    return !owner_.Title().TitleOpen() && progress.quoteSeen && !owner_.MenuOpen() &&
            !owner_.IsTransitioning() && !progress.narrationFinished && owner_.NarrationActive() &&
            owner_.NarrationRevealFinished() && !progress.HasPuzzleNarration();
 }

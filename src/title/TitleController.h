@@ -47,6 +47,8 @@ public:
     bool HasUnsavedProgress() const;
     std::string CaptureProgressState() const;
     SentenceNarration& QuoteNarration();
+    // The quote is shown whole; false before its reveal started.
+    bool QuoteRevealed() const { return quoteReveal_ && quoteReveal_->IsComplete(); }
     // How far the session's moth flew in front of the title.
     TitleMothAnimation::Session& Moth() { return moth_; }
 
