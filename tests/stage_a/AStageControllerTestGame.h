@@ -141,7 +141,8 @@ public:
     }
     // Lets the quote finish and taps past it.
     void PassQuote() {
-        ASSERT_TRUE(StepUntil([this] { return Controller().QuoteNarration().IsComplete(); }));
+        ASSERT_TRUE(
+            StepUntil([this] { return Controller().Title().QuoteNarration().IsComplete(); }));
         Click("ContinueQuote");
     }
     // From the title to the room's first line.

@@ -345,8 +345,8 @@ TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     Step();
     auto* title = engine_->FindObject("AStage Controller")->GetBehaviour<AStageController>();
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->HasMemoryGame());
-    title->ContinueGame();
+    ASSERT_TRUE(title->Title().HasMemoryGame());
+    title->Title().ContinueGame();
     Step();
     Step();
     ASSERT_NE(engine_->FindObject(BStageScene::ControllerObject), nullptr);
