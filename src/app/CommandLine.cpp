@@ -46,6 +46,18 @@ bool Verifying(const std::vector<std::string>& gameArguments) {
     });
 }
 
+// The number in `text` into `target` when it is acceptable, else the error.
+template <typename Number>
+std::string ReadNumber(const std::string& text, std::optional<Number>& target,
+                       bool (*acceptable)(Number), const char* error) {
+    const auto number = ParseNumber<Number>(text);
+    if (!number || !acceptable(*number)) {
+        return error;
+    }
+    target = *number;
+    return {};
+}
+
 struct Parsing {
     CommandLine& result;
     bool windowChosen = false;
@@ -78,23 +90,17 @@ constexpr std::array Options{
            }},
     Option{"--frames", "N", "run N frames, then exit 0",
            [](Parsing& p, const std::string& text) {
-               const auto frames = ParseNumber<long long>(text);
-               if (!frames || *frames < 0) {
-                   return std::string("--frames needs a whole number of frames");
-               }
-               p.result.engine.frameLimit = *frames;
-               return std::string();
+               return ReadNumber<long long>(
+                   text, p.result.engine.frameLimit, [](long long frames) { return frames >= 0; },
+                   "--frames needs a whole number of frames");
            }},
     Option{"--fixed-step", "SECONDS",
            "advance time by exactly SECONDS each frame instead of\n"
            "reading the clock (headless runs then never wait)",
            [](Parsing& p, const std::string& text) {
-               const auto step = ParseNumber<double>(text);
-               if (!step || !(*step > 0.0)) {
-                   return std::string("--fixed-step needs a positive number of seconds");
-               }
-               p.result.engine.fixedStep = *step;
-               return std::string();
+               return ReadNumber<double>(
+                   text, p.result.engine.fixedStep, [](double step) { return step > 0.0; },
+                   "--fixed-step needs a positive number of seconds");
            }},
     Option{"--data-dir", "DIR",
            "keep saves and preferences in DIR\n"
