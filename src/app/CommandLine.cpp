@@ -276,9 +276,11 @@ std::string CommandLine::HelpText() {
     constexpr std::size_t HelpColumn = 23;
     std::string text = "Usage: quillmere [options] [game arguments]\n\nOptions:\n";
     for (const Option& option : Options) {
-        std::string usage = "  " + std::string(option.name);
+        std::string usage = "  ";
+        usage += option.name;
         if (!option.value.empty()) {
-            usage += " " + std::string(option.value);
+            usage += ' ';
+            usage += option.value;
         }
         usage.resize(std::max(HelpColumn, usage.size() + 1), ' ');
         std::string_view help = option.help;
