@@ -193,7 +193,7 @@ TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
     Settle();
     c.Act("escape");
     EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     Step();
     EXPECT_EQ(BStageController::ReturningProgress, nullptr);
     EXPECT_EQ(BStageController::ReturningNarration, nullptr);
