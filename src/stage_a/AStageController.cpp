@@ -9,8 +9,8 @@
 #include "platform/Wait.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Camera.h"
+#include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
-#include "session/StageHandOff.h"
 #include "stage_a/AStageUI.h"
 
 namespace qm {
@@ -34,8 +34,11 @@ std::string Utf16Prefix(const std::string& text, std::int32_t units) {
 
 }  // namespace
 
-AStageController::AStageController(AStageSceneReferences references)
-    : definition_(std::move(references.definition)), events_(std::move(references.events)) {}
+AStageController::AStageController(AStageSceneReferences references, GameSession& session)
+    : definition_(std::move(references.definition)),
+      events_(std::move(references.events)),
+      session_(session),
+      handOff_(session.handOff) {}
 
 AStageController::~AStageController() = default;
 
@@ -56,7 +59,7 @@ void AStageController::OnCreated() {
         manualSaves_ = store_->Load(*definition_);
     }
     NewProgress();
-    hasMemoryGame_ = PersistenceEnabled() && StageHandOff::HoldsGame();
+    hasMemoryGame_ = PersistenceEnabled() && handOff_.HoldsGame();
     if (PersistenceEnabled() && !hasMemoryGame_) {
         OfferResume();
     }
@@ -74,6 +77,19 @@ void AStageController::Start() {
         ResumeStageMusic();
     }
     PrefetchSounds();
+}
+
+// Reveals move on every frame; the rest answers input or runs in sequences.
+double AStageController::NextUpdateDue() const {
+    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+        return DueNever;
+    }
+    if (!progress_.quoteSeen) {
+        return quoteReveal_ && quoteReveal_->IsComplete() ? DueNever : DueNow;
+    }
+    const bool revealing = !progress_.narrationFinished && NarrationActive() && narrationReveal_ &&
+                           !narrationReveal_->IsComplete();
+    return revealing ? DueNow : DueNever;
 }
 
 void AStageController::Update() {

@@ -16,6 +16,7 @@
 #include "platform/Vector2.h"
 #include "platform/audio/AudioEventReference.h"
 #include "session/AStageProgress.h"
+#include "session/StageHandOff.h"
 #include "session/StageMenu.h"
 #include "stage_a/AStageScene.h"
 
@@ -26,6 +27,7 @@ class AudioPlayer;
 class Camera;
 class CurvedNarrationText;
 class Material;
+struct GameSession;
 
 // The first stage: title, opening quote, the room's beats and puzzles, menus and saves. Every
 // player action is a public operation that checks its guards, changes the record and rebuilds.
@@ -39,11 +41,13 @@ public:
     static constexpr std::int32_t SavesPerPage = 4;
     static constexpr float SolveHoldSeconds = 0.35f;
 
-    explicit AStageController(AStageSceneReferences references);
+    // `session` outlives the controller.
+    AStageController(AStageSceneReferences references, GameSession& session);
     ~AStageController() override;
 
     // State the UI builder reads.
     const AStageDefinition& Definition() const { return *definition_; }
+    GameSession& Session() const { return session_; }
     AStageProgress& Progress() { return progress_; }
     const AStageProgress& Progress() const { return progress_; }
     AStageUI* UI() const { return ui_.get(); }
@@ -143,6 +147,7 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    double NextUpdateDue() const override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
@@ -198,6 +203,8 @@ private:
 
     std::optional<AStageDefinition> definition_;
     AStageAudioEvents events_;
+    GameSession& session_;
+    StageHandOff& handOff_;
     AStageProgress progress_;
     std::unique_ptr<AStageUI> ui_;
     bool isTransitioning_ = false;

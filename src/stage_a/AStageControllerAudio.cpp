@@ -1,9 +1,9 @@
 // The first stage's music requests and sounds.
 #include "audio/PostAudioEvent.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioPlayer.h"
+#include "session/GameSession.h"
 #include "stage_a/AStageController.h"
 
 namespace qm {
@@ -53,11 +53,11 @@ void AStageController::SetClipVolume(float volume) {
 }
 
 void AStageController::PlayTitleMusic() {
-    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), EventReference(events_.titleBgmEvent));
+    session_.music.PlayIfNeeded(GetEngine(), EventReference(events_.titleBgmEvent));
 }
 
 void AStageController::PlayStageMusic() {
-    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), EventReference(events_.openingBgmEvent));
+    session_.music.PlayIfNeeded(GetEngine(), EventReference(events_.openingBgmEvent));
 }
 
 void AStageController::StartOpeningAudio() {
@@ -79,7 +79,7 @@ void AStageController::StartMidBgm() {
 }
 
 void AStageController::StopMidBgm() {
-    PuzzleBgmPlayer::Stop();
+    session_.music.Stop();
     openingAudioStarted_ = false;
     midBgmStarted_ = false;
 }

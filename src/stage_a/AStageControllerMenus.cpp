@@ -6,7 +6,6 @@
 #include "content/RecordJson.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "session/StageHandOff.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageUI.h"
 
@@ -105,7 +104,7 @@ void AStageController::NewProgress() {
 void AStageController::Restart() {
     StopTimedWork();
     if (PersistenceEnabled()) {
-        StageHandOff::ClearReturningProgress();
+        handOff_.ClearReturningProgress();
     }
     quoteReveal_.reset();
     resumeOffer_.reset();
@@ -128,7 +127,7 @@ void AStageController::ContinueGame() {
     if (!hasMemoryGame_ || isTransitioning_) {
         return;
     }
-    if (PersistenceEnabled() && StageHandOff::HoldsGame()) {
+    if (PersistenceEnabled() && handOff_.HoldsGame()) {
         GetEngine().Scenes().Load("BStage");
         return;
     }
@@ -181,9 +180,8 @@ bool AStageController::HasUnsavedProgress() const {
     if (!hasMemoryGame_) {
         return false;
     }
-    if (StageHandOff::HoldsGame()) {
-        return StageHandOff::ReturningSavedProgressState !=
-               JsonText(*StageHandOff::ReturningProgress);
+    if (handOff_.HoldsGame()) {
+        return handOff_.ReturningSavedProgressState != JsonText(*handOff_.ReturningProgress);
     }
     return savedProgressState_ != CaptureProgressState();
 }
@@ -202,8 +200,8 @@ bool AStageController::SaveManualProgress() {
         return false;
     }
     manualSaves_ = std::move(saves);
-    if (StageHandOff::HoldsGame()) {
-        StageHandOff::ReturningSavedProgressState = JsonText(*StageHandOff::ReturningProgress);
+    if (handOff_.HoldsGame()) {
+        handOff_.ReturningSavedProgressState = JsonText(*handOff_.ReturningProgress);
     } else {
         savedProgressState_ = CaptureProgressState();
     }
@@ -219,10 +217,10 @@ AStageManualSave AStageController::MakeSlot() const {
     slot.bookcaseOpen = bookcaseOpen_;
     slot.rugOpen = rugOpen_;
     slot.liliesOpen = liliesOpen_;
-    slot.isBStage = StageHandOff::HoldsGame();
+    slot.isBStage = handOff_.HoldsGame();
     slot.progress = DeepCopy(progress_);
-    if (StageHandOff::HoldsGame()) {
-        slot.bProgress = DeepCopy(*StageHandOff::ReturningProgress);
+    if (handOff_.HoldsGame()) {
+        slot.bProgress = DeepCopy(*handOff_.ReturningProgress);
     }
     return slot;
 }
@@ -305,9 +303,9 @@ void AStageController::ConfirmLoadSave() {
 }
 
 void AStageController::LoadSecondStageSlot(const AStageManualSave& slot) {
-    StageHandOff::ReturningNarration.reset();
-    StageHandOff::ReturningProgress = std::make_shared<BStageProgress>(DeepCopy(*slot.bProgress));
-    StageHandOff::ReturningSavedProgressState = JsonText(*slot.bProgress);
+    handOff_.ReturningNarration.reset();
+    handOff_.ReturningProgress = std::make_shared<BStageProgress>(DeepCopy(*slot.bProgress));
+    handOff_.ReturningSavedProgressState = JsonText(*slot.bProgress);
     GetEngine().Scenes().Load("BStage");
 }
 
@@ -317,7 +315,7 @@ void AStageController::LoadFirstStageSlot(const AStageManualSave& slot) {
     resumeOffer_.reset();
     progress_ = DeepCopy(slot.progress);
     progress_.Normalize(*definition_);
-    StageHandOff::ClearReturningProgress();
+    handOff_.ClearReturningProgress();
     titleOpen_ = false;
     hasMemoryGame_ = true;
     menu_.SetPanel(MenuPanel::None);
@@ -377,9 +375,9 @@ void AStageController::OfferResume() {
     hasMemoryGame_ = true;
     progress_ = record->game.progress;
     if (record->game.bProgress) {
-        StageHandOff::ReturningProgress =
+        handOff_.ReturningProgress =
             std::make_shared<BStageProgress>(std::move(*record->game.bProgress));
-        StageHandOff::ReturningSavedProgressState = std::move(record->savedState);
+        handOff_.ReturningSavedProgressState = std::move(record->savedState);
         return;
     }
     viewIndex_ = std::clamp(record->game.viewIndex, 0, ViewCount() - 1);
@@ -400,10 +398,9 @@ void AStageController::OnApplicationPause(bool paused) {
         menu_.WritePreferences();
     }
     if (paused && PersistenceEnabled() && hasMemoryGame_) {
-        const bool held = StageHandOff::HoldsGame();
-        ResumeStore().Write(
-            {ResumeRecord::CurrentVersion, MakeSlot(),
-             held ? StageHandOff::ReturningSavedProgressState : savedProgressState_});
+        const bool held = handOff_.HoldsGame();
+        ResumeStore().Write({ResumeRecord::CurrentVersion, MakeSlot(),
+                             held ? handOff_.ReturningSavedProgressState : savedProgressState_});
     }
     if (paused && ui_ && hasMemoryGame_ && !titleOpen_ && !isTransitioning_ && !MenuOpen()) {
         ShowPanel(MenuPanel::Pause);

@@ -129,6 +129,8 @@ private:
     // Narration, top controls and menus.
     void DrawNarration(Element* parent, std::optional<Color> tint,
                        std::optional<qm::Rect> centredArea);
+    // Whether a tap on the narration would go on now.
+    bool NarrationWaitsForTap() const;
     void DrawTopControls();
     Element& MenuBase(const std::string& name, const std::string& title);
     void DrawConfirmation(MenuPanel panel);

@@ -5,6 +5,7 @@
 
 #include "content/AStageDefinition.h"
 #include "content/CurvedNarrationText.h"
+#include "content/NarrationWaitMark.h"
 #include "content/SentenceNarration.h"
 #include "menus/GameplayMenuPresentation.h"
 #include "menus/PauseMenuPresentation.h"
@@ -141,8 +142,16 @@ void AStageUI::DrawNarration(Element* parent, std::optional<Color> tint,
         if (index == current) {
             currentNarration_ = &text;
             owner_.ApplyNarrationReveal(text);
+            NarrationWaitMark::Add(text, [this] { return NarrationWaitsForTap(); });
         }
     }
+}
+
+bool AStageUI::NarrationWaitsForTap() const {
+    const AStageProgress& progress = owner_.Progress();
+    return !owner_.TitleOpen() && progress.quoteSeen && !owner_.MenuOpen() &&
+           !owner_.IsTransitioning() && !progress.narrationFinished && owner_.NarrationActive() &&
+           owner_.NarrationRevealFinished() && !progress.HasPuzzleNarration();
 }
 
 void AStageUI::SetNarrationDismiss(float progress) {

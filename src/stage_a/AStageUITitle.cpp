@@ -9,6 +9,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "session/GameSession.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageUI.h"
 #include "stage_a/TitleMenuPresentation.h"
@@ -29,7 +30,8 @@ void AStageUI::DrawTitle() {
         [&owner] { owner.OpenSaves(); },    [&owner] { owner.OpenSettings(); },
         [&owner] { owner.ExitGame(); },     [&owner] { owner.PlayMouseClick(); },
         [&owner] { owner.PlayMothStart(); }};
-    if (TitleMenuPresentation::TryBuild(*content_, Definition(), owner_.HasMemoryGame(), actions)) {
+    if (TitleMenuPresentation::TryBuild(*content_, Definition(), owner_.HasMemoryGame(), actions,
+                                        owner_.Session().moth)) {
         return;
     }
     if (Sprite(Definition().titleBackground)) {

@@ -46,7 +46,8 @@ std::vector<Entry> Entries(bool canContinue, const TitleMenuActions& actions) {
 }
 
 void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
-               const TitleMenuActions& actions, Handle<TitleMothAnimation>& moth) {
+               const TitleMenuActions& actions, TitleMothAnimation::Session& session,
+               Handle<TitleMothAnimation>& moth) {
     std::optional<TitleMothAnimationSettings> settings =
         TitleMothAnimationSettings::Load(parent.GetEngine().GetResources());
     if (!settings || settings->frameTextures.empty()) {
@@ -59,7 +60,7 @@ void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
     auto& animation = foreground.AddBehaviour<TitleMothAnimation>();
     animation.Initialize(image, controls,
                          std::make_shared<const TitleMothAnimationSettings>(std::move(*settings)),
-                         canContinue, actions.mothSound);
+                         session, canContinue, actions.mothSound);
     moth = &animation;
 }
 
@@ -115,7 +116,8 @@ void BuildEntry(Element& homeButtons, const Entry& item, float top,
 }  // namespace
 
 bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& definition,
-                                     bool canContinue, const TitleMenuActions& actions) {
+                                     bool canContinue, const TitleMenuActions& actions,
+                                     TitleMothAnimation::Session& mothSession) {
     std::shared_ptr<Texture> background = Art("background");
     if (!background) {
         return false;
@@ -127,7 +129,7 @@ bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& de
     Element& homeButtons = Rect("Home Buttons", parent, {0.0f, 0.0f, 1.0f, 1.0f});
     auto& controls = homeButtons.AddBehaviour<CanvasGroup>();
     Handle<TitleMothAnimation> moth;
-    BuildMoth(parent, controls, canContinue, actions, moth);
+    BuildMoth(parent, controls, canContinue, actions, mothSession, moth);
 
     Picture("Title", parent, {0.09166667f, 0.79018104f, 0.44270834f, 0.12833747f}, Art("title-zh"),
             qm::Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f});

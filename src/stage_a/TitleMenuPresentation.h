@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Rect.h"
+#include "session/TitleMothAnimation.h"
 
 namespace qm {
 
@@ -32,9 +33,10 @@ struct TitleMenuActions {
 // flip-book and a column of picture entries. The entries ignore taps while the moth plays.
 class TitleMenuPresentation {
 public:
-    // False, with nothing built, when the background painting is missing.
+    // False, with nothing built, when the background painting is missing. The moth goes on
+    // from where the session's flip-book got.
     static bool TryBuild(Element& parent, const AStageDefinition& definition, bool canContinue,
-                         const TitleMenuActions& actions);
+                         const TitleMenuActions& actions, TitleMothAnimation::Session& moth);
 
     // Starts decoding the title's pictures: the background first, or else everything before
     // it. The moth's frames are asked for when the title is built.

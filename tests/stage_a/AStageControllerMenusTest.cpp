@@ -242,7 +242,7 @@ TEST(AStageControllerMenusTest, TitleAndStageMusicReplaceEachOther) {
     if (!game.GetEngine().Audio().IsInitialized()) {
         GTEST_SKIP() << "no audio device";
     }
-    const auto playing = [] { return PuzzleBgmPlayer::CurrentEventId(); };
+    const auto playing = [&game] { return game.Session().music.CurrentEventId(); };
     EXPECT_EQ(playing(), AudioEventReference::IdOf("TitleMusic"));
     game.EnterRoom();
     EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));

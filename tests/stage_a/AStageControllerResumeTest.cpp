@@ -56,8 +56,9 @@ TEST(AStageControllerResumeTest, ASecondStageRecordIsHeldAsTheTitlesContinue) {
     ASSERT_TRUE(ResumeRecordStore(data.Path()).Write(record));
 
     AStageTestGame game(In(data.Path()));
-    ASSERT_TRUE(StageHandOff::HoldsGame());
-    EXPECT_EQ(StageHandOff::ReturningProgress->inventory, record.game.bProgress->inventory);
+    ASSERT_TRUE(game.Session().handOff.HoldsGame());
+    EXPECT_EQ(game.Session().handOff.ReturningProgress->inventory,
+              record.game.bProgress->inventory);
     game.StepSeconds(8.0);
     game.Click("ContinueGame");
     ASSERT_FALSE(game.GetEngine().Scenes().LoadHistory().empty());
@@ -79,7 +80,7 @@ TEST(AStageControllerResumeTest, ADamagedOrForeignRecordIsIgnoredWithAWarning) {
         AStageTestGame game(In(data.Path()));
         game.StepSeconds(8.0);
         EXPECT_FALSE(game.Has("ContinueGame")) << text;
-        EXPECT_FALSE(StageHandOff::HoldsGame()) << text;
+        EXPECT_FALSE(game.Session().handOff.HoldsGame()) << text;
         EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Ignoring the damaged resume record: "))
             << text;
     }
