@@ -132,8 +132,10 @@ void NarrationTyping(benchmark::State& state) {
     }
     qm::SentenceNarration& narration = *controller->Narration();
     const qm::SentenceNarration fromTheStart = narration;
-    MeasureChangedFrames(state, game, [&narration, &fromTheStart] {
-        if (narration.IsComplete()) {
+    // The first sentence types for ten frames, then is read: start over before that.
+    int frames = 0;
+    MeasureChangedFrames(state, game, [&narration, &fromTheStart, &frames] {
+        if (++frames % 8 == 0) {
             narration = fromTheStart;
         }
     });
@@ -145,7 +147,7 @@ BENCHMARK(NarrationTyping)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(150);
 
-// The title while its moth flies in.
+// The title while its moth flies in (about thirty changed frames).
 void TitleMoth(benchmark::State& state) {
     WindowedGame game;
     if (!game.Start(state, qm::GameScenes::FirstScene)) {
@@ -158,7 +160,7 @@ BENCHMARK(TitleMoth)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(60);
+    ->Iterations(25);
 
 }  // namespace
 
