@@ -17,7 +17,6 @@
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiProbe.h"
+#include "session/GameSession.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -131,8 +131,7 @@ protected:
         ASSERT_TRUE(engine_.Start(failure)) << failure;
         UIRenderer::AddTo(engine_);
         engine_.DrawOnlyScreenshots(true);
-        PuzzleBgmPlayer::ResetForPlaySession();
-        GameScenes::Register(engine_);
+        GameScenes::Register(engine_, session_);
         ASSERT_TRUE(engine_.Scenes().LoadNow(GameScenes::FirstScene));
         fs::create_directories(Folder());
     }
@@ -268,6 +267,7 @@ protected:
     }
 
     test::TemporaryDirectory data_;
+    GameSession session_;
     Engine engine_;
     std::set<std::string> measured_;
     int screens_ = 0;
