@@ -69,6 +69,7 @@ public:
 
     Engine& GetEngine() { return engine_; }
     GameSession& Session() { return session_; }
+    TitleController& Title() { return Controller().Title(); }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
 
     AStageController& Controller() {
