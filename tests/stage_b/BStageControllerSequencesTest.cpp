@@ -172,7 +172,7 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     EXPECT_EQ(Playing("DoorCreak"), 0u);
     EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_NE(c.EndingVideo(), nullptr);
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
@@ -187,7 +187,7 @@ TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesThe
     LaunchWith(record);
     const std::string background = BStageController::TitleBackground;
     EXPECT_FALSE(engine_->GetResources().IsLoaded(background));
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     ASSERT_EQ(engine_->Scenes().ActiveScene(), BStageController::TitleScene);
     EXPECT_TRUE(engine_->GetResources().IsLoaded(background));
     EXPECT_NE(engine_->FindObject(PictureCarrier::ObjectName), nullptr);

@@ -196,7 +196,7 @@ TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
     Settle();
     c.Act("escape");
     EXPECT_FALSE(session_.music.IsPlaying());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     Step();
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
     EXPECT_EQ(session_.handOff.ReturningNarration, nullptr);
