@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     qm::GameScenes::PrefetchFirstScene(engine, session);
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
-        return 1;
+        return engine.NoDisplay() ? 2 : 1;
     }
     qm::UIRenderer::AddTo(engine);
     engine.Stats().Milestone("renderer");

@@ -6,7 +6,7 @@
 #include "platform/text/FontAsset.h"
 #include "session/GameSession.h"
 #include "stage_a/AStageController.h"
-#include "stage_a/TitleMenuPresentation.h"
+#include "title/TitleMenuPresentation.h"
 
 namespace qm {
 

@@ -41,12 +41,12 @@ void BStageController::OnCreated() {
                  {[this] { Rebuild(); }, [this] { return SaveManualProgress(); }, {}});
     store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
     TakeOverProgress();
-    CreateCameraAndInput();
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
     TakeOverNarration();
     RepairScreen();
     ui_ = std::make_unique<BStageUI>(*this, *camera_);
     Rebuild();
-    ResumeInterruptedSequence();
+    actions_.ResumeInterrupted();
 }
 
 // In a window every sound starts decoding on the audio worker now, so that none decodes in the
@@ -102,20 +102,6 @@ void BStageController::RepairScreen() {
     }
 }
 
-void BStageController::CreateCameraAndInput() {
-    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
-}
-
-void BStageController::ResumeInterruptedSequence() {
-    const BStageProgress& progress = *progress_;
-    if (progress.candleLit && !progress.mothFallen && !progress.mothTaken) {
-        StartSequence(FlyMoth());
-    } else if (progress.screen == BScreen::SideboardLock && progress.sideboardLeftUnlocked &&
-               !progress.sideboardLeftOpen) {
-        StartSequence(ReleaseLock());
-    }
-}
-
 std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string& source) const {
     return std::make_shared<SentenceNarration>(source, definition_->sentenceFadeSeconds,
                                                definition_->sentenceMinReadSeconds,
@@ -125,7 +111,7 @@ std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string
 void BStageController::Start() {
     menu_.PushVolumes();
     if (progress_->endingReached || progress_->screen == BScreen::Ending) {
-        StartSequence(PlayEnding(false));
+        StartSequence(actions_.PlayEnding(false));
         return;
     }
     session_.music.PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
@@ -234,7 +220,7 @@ std::shared_ptr<SentenceNarration> BStageController::TextReveal(const std::strin
 
 void BStageController::ContinueNarration() {
     if (NarrationActive() && !transitioning_ && !MenuOpen() && narration_->IsComplete()) {
-        StartSequence(DismissIntro());
+        StartSequence(actions_.DismissIntro());
     }
 }
 
@@ -242,10 +228,6 @@ void BStageController::Notice(const std::string& text) {
     textReveals_.erase(FeedbackReveal);
     feedback_ = text;
     feedbackUntil_ = Now() + FeedbackSeconds;
-}
-
-void BStageController::ClearFeedback() {
-    feedback_.reset();
 }
 
 void BStageController::CloseShowcase() {

@@ -48,7 +48,7 @@ public:
         AudioEngine::AddTo(engine_);
         std::string failure;
         EXPECT_TRUE(engine_.Start(failure)) << failure;
-        UIRenderer::AddTo(engine_);
+        renderer_ = UIRenderer::AddTo(engine_);
         engine_.GetScreen().SetSize(1920, 1080);
         engine_.GetScreen().SetSafeArea({0.0f, 0.0f, 1920.0f, 1080.0f});
         AStageScene::Register(engine_, session_);
@@ -69,6 +69,8 @@ public:
 
     Engine& GetEngine() { return engine_; }
     GameSession& Session() { return session_; }
+    // Null headless.
+    UIRenderer* Renderer() { return renderer_; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
 
     AStageController& Controller() {
@@ -141,7 +143,8 @@ public:
     }
     // Lets the quote finish and taps past it.
     void PassQuote() {
-        ASSERT_TRUE(StepUntil([this] { return Controller().QuoteNarration().IsComplete(); }));
+        ASSERT_TRUE(
+            StepUntil([this] { return Controller().Title().QuoteNarration().IsComplete(); }));
         Click("ContinueQuote");
     }
     // From the title to the room's first line.
@@ -213,6 +216,7 @@ private:
     // Outlives the engine, as main's does.
     GameSession session_;
     Engine engine_;
+    UIRenderer* renderer_ = nullptr;
     UiDriver driver_{engine_};
 };
 

@@ -12,7 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "session/TitleMothAnimation.h"
-#include "stage_a/TitleMenuPresentation.h"
+#include "title/TitleMenuPresentation.h"
 
 namespace qm::test {
 namespace {

@@ -35,15 +35,15 @@ TEST_F(BStageSequenceTest, MothFlightTakesThreeFramesOfFourTenthsAndEndsOnTheHol
     record.screen = BScreen::Living2;
     BStageController& c = LaunchWith(record);
     EXPECT_EQ(Progress().screen, BScreen::Holder);
-    EXPECT_EQ(c.MothFlightFrame(), 0);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 0);
     EXPECT_EQ(Playing("MothFire"), 1u);
     StepFor(0.42);
-    EXPECT_EQ(c.MothFlightFrame(), 1);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 1);
     StepFor(0.4);
-    EXPECT_EQ(c.MothFlightFrame(), 2);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 2);
     EXPECT_TRUE(c.Transitioning());
     StepFor(0.4);
-    EXPECT_EQ(c.MothFlightFrame(), -1);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), -1);
     EXPECT_FALSE(c.Transitioning());
     EXPECT_TRUE(Progress().mothFallen);
 }
@@ -58,34 +58,34 @@ TEST_F(BStageSequenceTest, LockReleaseShowsTheLockThenSwingsTheLeftDoorOpen) {
     EXPECT_TRUE(c.Transitioning());
     StepFor(0.1);
     EXPECT_EQ(Progress().screen, BScreen::Sideboard);
-    EXPECT_TRUE(c.DrawerAnimating());
-    EXPECT_TRUE(c.AnimatingLeftDrawer());
+    EXPECT_TRUE(c.Actions().DrawerAnimating());
+    EXPECT_TRUE(c.Actions().AnimatingLeftDrawer());
     EXPECT_TRUE(Progress().sideboardLeftOpen);
     StepFor(0.35);
     EXPECT_FALSE(c.Transitioning());
-    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+    EXPECT_FLOAT_EQ(c.Actions().DrawerReveal(), 1.0f);
 }
 
 TEST_F(BStageSequenceTest, DoorSwingFollowsTheSmoothstepBothWays) {
     BStageController& c = Launch();
     Progress().screen = BScreen::Sideboard;
     c.Act("rightDoor");
-    EXPECT_TRUE(c.DrawerAnimating());
-    EXPECT_LT(c.DrawerReveal(), 0.1f);
+    EXPECT_TRUE(c.Actions().DrawerAnimating());
+    EXPECT_LT(c.Actions().DrawerReveal(), 0.1f);
     for (int frame = 0; frame < 9; ++frame) {
         Step();
     }
     // The first pass already counted one frame, so ten frames have passed.
     const float t = (10.0f / 60.0f) / BStageController::DoorSwingSeconds;
-    EXPECT_NEAR(c.DrawerReveal(), t * t * (3.0f - 2.0f * t), 1e-4f);
+    EXPECT_NEAR(c.Actions().DrawerReveal(), t * t * (3.0f - 2.0f * t), 1e-4f);
     StepFor(0.2);
-    EXPECT_FALSE(c.DrawerAnimating());
+    EXPECT_FALSE(c.Actions().DrawerAnimating());
     EXPECT_TRUE(Progress().sideboardRightOpen);
     c.Act("rightDoor");
-    EXPECT_GT(c.DrawerReveal(), 0.9f);
+    EXPECT_GT(c.Actions().DrawerReveal(), 0.9f);
     StepFor(0.34);
     EXPECT_FALSE(Progress().sideboardRightOpen);
-    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+    EXPECT_FLOAT_EQ(c.Actions().DrawerReveal(), 1.0f);
 }
 
 TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
@@ -93,11 +93,11 @@ TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
     Progress().screen = BScreen::Curtain;
     Progress().curtainBoltLoose = true;
     c.Act("closeCurtain");
-    EXPECT_EQ(c.CurtainFallFrame(), 0);
+    EXPECT_EQ(c.Actions().CurtainFallFrame(), 0);
     EXPECT_EQ(c.UI()->CurrentPage(), 119);
     EXPECT_FALSE(Progress().curtainClosed);
     StepFor(0.42);
-    EXPECT_EQ(c.CurtainFallFrame(), 1);
+    EXPECT_EQ(c.Actions().CurtainFallFrame(), 1);
     EXPECT_TRUE(Progress().curtainClosed);
     ASSERT_TRUE(StepUntil([&] { return c.UI()->TransitionText() != nullptr; }, 2.0));
     EXPECT_EQ(c.UI()->TransitionText()->GetText(), BStageController::DarkRoomSentence);
@@ -113,12 +113,12 @@ TEST_F(BStageSequenceTest, ExitRevealTakesAFrameAndASecondWithTheLockStillShown)
     Progress().screen = BScreen::DoorC;
     Progress().mothDigits = "0327";
     c.Act("moth3");
-    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_TRUE(c.Actions().ExitOpening());
     EXPECT_EQ(c.UI()->CurrentPage(), 147);
     StepFor(1.0);
-    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_TRUE(c.Actions().ExitOpening());
     StepFor(0.05);
-    EXPECT_FALSE(c.ExitOpening());
+    EXPECT_FALSE(c.Actions().ExitOpening());
     EXPECT_EQ(c.UI()->CurrentPage(), 150);
 }
 
@@ -345,8 +345,8 @@ TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     Step();
     auto* title = engine_->FindObject("AStage Controller")->GetBehaviour<AStageController>();
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->HasMemoryGame());
-    title->ContinueGame();
+    ASSERT_TRUE(title->Title().HasMemoryGame());
+    title->Title().ContinueGame();
     Step();
     Step();
     ASSERT_NE(engine_->FindObject(BStageScene::ControllerObject), nullptr);

@@ -143,12 +143,12 @@ TEST_F(BStageHotspotHintTest, ShowsOnlyWhileHeldAndWhereTheStageAllowsIt) {
     Controller().ToggleMenu();
     Step();
 
-    Controller().ToggleHotspotHint();
+    Controller().Menu().ToggleHotspotHint();
     HoldSpace(true);
     EXPECT_TRUE(DrawnOutlines().empty()) << "the setting turns it off";
     HoldSpace(false);
     EXPECT_EQ(engine_->Prefs().GetFloat(StageMenu::HotspotHintKey, -1.0f), 0.0f);
-    Controller().ToggleHotspotHint();
+    Controller().Menu().ToggleHotspotHint();
 
     HoldSpace(true);
     EXPECT_EQ(DrawnOutlines().size(), hotspots);

@@ -250,7 +250,7 @@ TEST_F(BStageUITest, HoldsTheNextFrameOfARunningSequence) {
     EXPECT_TRUE(UI().IsPageHeld("120"));
     StepFor(0.42);
     ASSERT_EQ(UI().CurrentPage(), 120);
-    ASSERT_TRUE(StepUntil([&] { return c.CurtainFallFrame() < 0; }, 1.0));
+    ASSERT_TRUE(StepUntil([&] { return c.Actions().CurtainFallFrame() < 0; }, 1.0));
     EXPECT_TRUE(UI().IsPageHeld("MatchesFloorBase"));
 
     ASSERT_TRUE(StepUntil([&] { return !c.Transitioning(); }, 10.0));

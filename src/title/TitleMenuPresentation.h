@@ -7,6 +7,7 @@
 
 #include "platform/Rect.h"
 #include "session/TitleMothAnimation.h"
+#include "title/TitleEntries.h"
 
 namespace qm {
 
@@ -17,17 +18,6 @@ class RawImage;
 class Text;
 class Texture;
 struct AStageDefinition;
-
-// What the title's entries do; an empty sound is simply not played.
-struct TitleMenuActions {
-    std::function<void()> start;
-    std::function<void()> resume;
-    std::function<void()> memories;
-    std::function<void()> settings;
-    std::function<void()> exit;
-    std::function<void()> clickSound;
-    std::function<void()> mothSound;
-};
 
 // The artwork title screen: the background painting, the two title pictures, the moth
 // flip-book and a column of picture entries. The entries ignore taps while the moth plays.
