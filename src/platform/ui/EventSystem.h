@@ -46,6 +46,10 @@ public:
     static const Element* TapTargetAt(const Element* hit);
 
     void ProcessInput() override;
+    // The system's frames (the engine asks each behaviour for its own as a behaviour).
+    double NextFrameDue() const override {
+        return focus_ ? focus_->NextFrameDue() : EngineSystem::NextFrameDue();
+    }
 
     // The keyboard's and pad's focus; none before the system is first enabled.
     const FocusNavigator* Focus() const { return focus_.get(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -93,6 +94,14 @@ const std::vector<PointerEvent>& FocusNavigator::Process() {
     }
     Draw();
     return played_;
+}
+
+double FocusNavigator::NextFrameDue() const {
+    const Input& input = engine_.GetInput();
+    const bool sticks = input.StickDeflection(Stick::Left).Length() >= StickDeadZone ||
+                        input.StickDeflection(Stick::Right).Length() >= StickDeadZone;
+    const bool busy = showing_ && (heldDirection_ || lifting_ || sticks);
+    return busy ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 void FocusNavigator::Hide() {

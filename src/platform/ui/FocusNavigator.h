@@ -47,6 +47,10 @@ public:
     // Takes the focus and its drawing away; the pad's pointer lets go.
     void Hide();
 
+    // Every frame while a direction or a stick is held or something is carried (a held pad
+    // sends no events to wake a still screen); never otherwise.
+    double NextFrameDue() const;
+
     Element* Focused() const { return focused_.Get(); }
     bool Showing() const { return showing_; }
     bool Lifting() const { return lifting_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -245,8 +246,11 @@ TEST_F(FocusNavigatorTest, AHeldDirectionAndAPushedStickStepAgainAfterADelay) {
     EXPECT_EQ(Focused(), "Key1") << "no repeat before the delay";
     driver_.StepSeconds(2.5 * Frame + FocusNavigator::RepeatSeconds * 2);
     EXPECT_EQ(Focused(), "Key4") << "at the delay, then twice more";
+    const auto due = [this] { return static_cast<const EngineSystem&>(*events_).NextFrameDue(); };
+    EXPECT_EQ(due(), 0.0) << "a held key sends no events: the loop stays awake for its repeats";
     engine_.GetInput().InjectKeyUp(Key::Right);
     engine_.Step(Frame);
+    EXPECT_EQ(due(), std::numeric_limits<double>::infinity()) << "let go, a still screen sleeps";
 
     engine_.GetInput().InjectStick(Stick::Left, {-0.9f, 0.2f});
     engine_.Step(Frame);
