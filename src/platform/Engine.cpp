@@ -53,6 +53,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     preferences_.Load();
     translations_.Choose(options_.language, preferences_, SdlLocales::Preferred(),
                          LocalesDirectory());
+    PicturesInLanguage();
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
 }
@@ -288,16 +289,25 @@ void Engine::Step(double unscaledDelta) {
     stats_.EndFrame();
 }
 
-void Engine::SetLanguage(const std::string& language) {
+void Engine::SetLanguage(const std::string& language, bool store) {
     const auto& languages = Translations::Languages();
     const auto found = std::find(languages.begin(), languages.end(), language);
     if (found == languages.end()) {
         return;
     }
     translations_.Use(language, LocalesDirectory());
+    PicturesInLanguage();
+    if (!store) {
+        return;
+    }
     preferences_.SetFloat(Translations::PreferenceKey,
                           static_cast<float>(found - languages.begin()));
     preferences_.Flush();
+}
+
+// Pictures with words in them come in a variant per language.
+void Engine::PicturesInLanguage() {
+    resources_.SetLanguageVariant(translations_.InChinese() ? "" : translations_.Language());
 }
 
 void Engine::RefreshScreenSize() {

@@ -101,8 +101,8 @@ public:
     Preferences& Prefs() { return preferences_; }
     // The player's language and its texts.
     Translations& Texts() { return translations_; }
-    // The settings' choice: used at once and stored in the preferences.
-    void SetLanguage(const std::string& language);
+    // The settings' choice: used at once and, unless `store` is off, kept in the preferences.
+    void SetLanguage(const std::string& language, bool store = true);
     // The event audio engine composed with UseAudio (AudioEngine::AddTo); its device opens in
     // Start(), silent when none can. Asking an engine that has none stops the program with an
     // error, since a sound played into nothing would hide the missing composition.
@@ -172,6 +172,7 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    void PicturesInLanguage();
     void WaitForNextFrame();
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);

@@ -61,8 +61,32 @@ bool Resources::IsSafeRelative(const std::string& path) {
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
+void Resources::SetLanguageVariant(std::string language) {
+    if (language != variant_) {
+        variant_ = std::move(language);
+        chosen_.clear();
+    }
+}
+
+const std::string& Resources::Chosen(const std::string& path, ResourceKind kind) const {
+    if (variant_.empty()) {
+        return path;
+    }
+    if (const auto found = chosen_.find(path); found != chosen_.end()) {
+        return found->second;
+    }
+    std::string variant = path + "." + variant_;
+    const bool exists = ResolveFile(variant, kind).has_value();
+    return chosen_.emplace(path, exists ? std::move(variant) : path).first->second;
+}
+
 std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
                                                         ResourceKind kind) const {
+    return ResolveFile(Chosen(path, kind), kind);
+}
+
+std::optional<std::filesystem::path> Resources::ResolveFile(const std::string& path,
+                                                            ResourceKind kind) const {
     if (!IsSafeRelative(path)) {
         return std::nullopt;
     }
@@ -109,7 +133,8 @@ std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& fil
     return std::make_shared<Texture>(decoded.width, decoded.height, RgbaOf(decoded), name);
 }
 
-std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& logicalPath) {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
     std::shared_ptr<Texture> texture;
     if (const auto cached = textures_.find(path); cached != textures_.end()) {
         cached->second.lastUse = ++useClock_;
@@ -120,7 +145,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     } else if (undecodable_.contains(path)) {
         return nullptr;
     } else if (const std::optional<std::filesystem::path> file =
-                   Resolve(path, ResourceKind::Texture)) {
+                   ResolveFile(path, ResourceKind::Texture)) {
         texture = StartDecode(*file, path, true);
     } else {
         return nullptr;
@@ -145,14 +170,15 @@ bool Resources::NeededPicturesDecoding() {
 
 std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std::string>& paths) {
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::string& path : paths) {
+    for (const std::string& logicalPath : paths) {
+        const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
         if (const auto cached = textures_.find(path); cached != textures_.end()) {
             cached->second.lastUse = ++useClock_;
             pictures.push_back(cached->second.texture);
         } else if (undecodable_.contains(path)) {
             continue;
         } else if (const std::optional<std::filesystem::path> file =
-                       Resolve(path, ResourceKind::Texture)) {
+                       ResolveFile(path, ResourceKind::Texture)) {
             pictures.push_back(StartDecode(*file, path, false));
         }
     }
@@ -276,11 +302,12 @@ void Resources::ReleaseUnusedPictures() {
     });
 }
 
-std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) {
+std::shared_ptr<const std::string> Resources::LoadText(const std::string& logicalPath) {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Text);
     if (const auto cached = texts_.find(path); cached != texts_.end()) {
         return cached->second;
     }
-    const std::optional<std::filesystem::path> file = Resolve(path, ResourceKind::Text);
+    const std::optional<std::filesystem::path> file = ResolveFile(path, ResourceKind::Text);
     if (!file) {
         return nullptr;
     }
@@ -313,11 +340,13 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
     return json;
 }
 
-bool Resources::IsLoaded(const std::string& path) const {
+bool Resources::IsLoaded(const std::string& logicalPath) const {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
     return textures_.contains(path) || texts_.contains(path);
 }
 
-void Resources::Unload(const std::string& path) {
+void Resources::Unload(const std::string& logicalPath) {
+    const std::string path = Chosen(logicalPath, ResourceKind::Texture);
     if (decoder_) {
         decoder_->Cancel(path);
     }

@@ -90,7 +90,7 @@ std::string Translations::Translate(std::string_view chinese) {
 }
 
 std::string Translations::Translate(std::string_view context, std::string_view chinese) {
-    if (InChinese()) {
+    if (InChinese() || !HasChinese(chinese)) {
         return std::string(chinese);
     }
     if (const std::string* text = catalog_.Find(context, chinese)) {
@@ -103,6 +103,25 @@ std::string Translations::Translate(std::string_view context, std::string_view c
                      "; it shows in Chinese.");
     }
     return std::string(chinese);
+}
+
+bool Translations::HasChinese(std::string_view text) {
+    for (std::size_t index = 0; index < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length && index + next < text.size(); ++next) {
+            code = (code << 6) | (static_cast<unsigned char>(text[index + next]) & 0x3F);
+        }
+        // CJK radicals to ideographs (with their punctuation), compatibility ideographs,
+        // full-width forms, and the supplementary ideographs.
+        if ((code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+            (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF)) {
+            return true;
+        }
+        index += length;
+    }
+    return false;
 }
 
 std::string Translations::Fill(

@@ -45,8 +45,11 @@ public:
     bool InChinese() const { return language_ == Chinese; }
 
     // The text in the player's language; `context` tells apart two uses of one Chinese text.
+    // A text without Chinese in it (a number, a name, one translated already) stays as it is.
     std::string Translate(std::string_view chinese);
     std::string Translate(std::string_view context, std::string_view chinese);
+    // Whether it holds a Chinese character or Chinese punctuation.
+    static bool HasChinese(std::string_view text);
     // The text with each "{name}" replaced by its value.
     static std::string Fill(std::string text,
                             std::initializer_list<std::pair<std::string_view, std::string>> values);

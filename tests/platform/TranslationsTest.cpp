@@ -86,6 +86,9 @@ TEST_F(TranslationsTest, AMissingOrBrokenTextFallsBackToChineseWithOneWarning) {
         EXPECT_EQ(texts.Translate("返回"), "返回");
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 3U) << "once for each missing text";
+    EXPECT_EQ(texts.Translate("1 / 3"), "1 / 3");
+    EXPECT_EQ(texts.Translate("Settings"), "Settings");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3U) << "nothing Chinese to translate";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No en text for \"音乐\"; it shows in Chinese."));
 
     log.Clear();
@@ -120,6 +123,15 @@ TEST_F(TranslationsTest, TheSettingsChoiceIsStoredAndTheNextStartReadsIt) {
     options.language = "zh";
     Engine asked(options);
     EXPECT_EQ(asked.Texts().Language(), "zh");
+}
+
+TEST_F(TranslationsTest, ChineseIsToldFromEverythingElse) {
+    for (const char* chinese : {"设置", "Memory 1 · 存档", "“。”", "，", "ＡＢ", "𠀀"}) {
+        EXPECT_TRUE(Translations::HasChinese(chinese)) << chinese;
+    }
+    for (const char* other : {"", "Settings", "2024-05-01 12:00", "18°C", "Gödel — “quoted”"}) {
+        EXPECT_FALSE(Translations::HasChinese(other)) << other;
+    }
 }
 
 TEST_F(TranslationsTest, FillReplacesEveryPlaceholder) {
