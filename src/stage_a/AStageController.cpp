@@ -15,6 +15,7 @@ namespace qm {
 
 AStageController::AStageController(AStageSceneReferences references, GameSession& session)
     : definition_(std::move(references.definition).value_or(AStageDefinition{})),
+      reading_(session.reading),
       title_(*this, session, menu_, definition_),
       sound_(std::move(references.events), definition_, session.music) {}
 
@@ -27,6 +28,7 @@ void AStageController::OnCreated() {
         return;
     }
     Engine& engine = GetEngine();
+    reading_.Attach(engine.Prefs());
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
     menu_.Attach(engine, !engine.HasArgument(VerifySwitch),
@@ -112,6 +114,19 @@ NarrationSequence AStageController::CurrentSequence() const {
     return definition_.Sequence(progress_.beat);
 }
 
+NarrationSequence AStageController::NarrationInLanguage() const {
+    NarrationSequence sequence = CurrentSequence();
+    Translations& texts = GetEngine().Texts();
+    for (NarrationLine& line : sequence.lines) {
+        line.text = texts.Translate(line.text);
+    }
+    return sequence;
+}
+
+SentenceStops AStageController::Stops() const {
+    return SentenceNarration::StopsFor(GetEngine().Texts());
+}
+
 bool AStageController::NarrationActive() const {
     if (CurrentSequence().trigger == NarrationTrigger::StageEntry) {
         return true;
@@ -156,7 +171,7 @@ void AStageController::ApplyNarrationReveal(CurvedNarrationText& text) const {
 }
 
 void AStageController::PrepareNarration() {
-    const NarrationSequence sequence = CurrentSequence();
+    const NarrationSequence sequence = NarrationInLanguage();
     if (sequence.lines.empty()) {
         progress_.narrationFinished = true;
         narrationReveal_.reset();
@@ -166,11 +181,21 @@ void AStageController::PrepareNarration() {
     progress_.narrationIndex = std::clamp(progress_.narrationIndex, 0, last);
     const NarrationLine& line = sequence.lines[static_cast<std::size_t>(progress_.narrationIndex)];
     narrationReveal_.emplace(line.text, definition_.sentenceFadeSeconds,
-                             definition_.sentenceMinReadSeconds, definition_.charactersPerSecond,
-                             false, line.retainLayoutBreaks);
+                             definition_.sentenceMinReadSeconds,
+                             reading_.CharactersPerSecond(definition_.charactersPerSecond), false,
+                             line.retainLayoutBreaks, Stops());
     if (progress_.narrationFinished) {
         narrationReveal_->RevealAll();
     }
+}
+
+std::vector<ReadingSettings::Choice> AStageController::ReadingChoices() {
+    return reading_.Choices(GetEngine(), menu_.PersistenceEnabled(), [this] {
+        // The line on screen is read again in the new language, and at the new pace.
+        title_.LanguageChanged();
+        PrepareNarration();
+        ui_->Rebuild();
+    });
 }
 
 void AStageController::RevealNarrationStep() {
