@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "artwork/PuzzleCloseGraphic.h"
+#include "menus/MenuLayout.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -136,12 +137,17 @@ void BStageUI::DrawInventory() {
             [this, slot] { owner_.SelectItem(slot); }, Clear);
     }
     if (inventory.size() > static_cast<std::size_t>(BStageProgress::ItemsPerPage)) {
-        Button(
-            "Previous items", *content_, P(1695, 940, 40, 80), "‹",
-            [this] { owner_.InventoryPage(-1); }, Clear);
-        Button(
-            "Next items", *content_, P(1885, 940, 35, 80), "›", [this] { owner_.InventoryPage(1); },
-            Clear);
+        // Beside the slots the page is dark: the arrows read in paper ink.
+        MenuLayout::SetLabelInk(Button(
+                                    "Previous items", *content_, P(1695, 940, 40, 80), "‹",
+                                    [this] { owner_.InventoryPage(-1); }, Clear)
+                                    .GetElement(),
+                                Paper);
+        MenuLayout::SetLabelInk(Button(
+                                    "Next items", *content_, P(1885, 940, 35, 80), "›",
+                                    [this] { owner_.InventoryPage(1); }, Clear)
+                                    .GetElement(),
+                                Paper);
     }
 }
 

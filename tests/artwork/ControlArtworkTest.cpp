@@ -105,6 +105,27 @@ TEST_F(ControlArtworkTest, VignetteIsClearInTheMiddleAndDarkestInTheCorners) {
     EXPECT_EQ(mesh.indices[5], 66U);
 }
 
+// Text laid near an edge keeps its ground: the corner under a turned quadrilateral is clear, the
+// darkening returns within a short margin of it, and the other corners are untouched.
+TEST_F(ControlArtworkTest, VignetteStaysClearUnderAnAreaKeptForText) {
+    auto& vignette = Area({0, 0, 1, 1}).AddBehaviour<GameplayVignetteGraphic>();
+    const Rect r = vignette.GetRect();
+    const auto at = [&](float u, float v) {
+        return Vector2{r.x + r.width * u, r.y + r.height * v};
+    };
+    const auto alphaAt = [&](int row, int column) {
+        return vignette.Mesh().vertices[static_cast<std::size_t>(row * 65 + column)].color.a;
+    };
+    const std::uint8_t corner = alphaAt(0, 64);
+    ASSERT_GT(corner, 200);
+    // A diamond round the bottom-right corner's vertex, reaching past the edge.
+    vignette.KeepClear({at(0.96f, 0.0f), at(1.04f, 0.05f), at(1.0f, -0.05f), at(0.92f, -0.02f)});
+    EXPECT_EQ(alphaAt(0, 64), 0) << "inside";
+    EXPECT_GT(alphaAt(0, 64 - 8), 0) << "a margin away, darkening again";
+    EXPECT_EQ(alphaAt(36, 64), corner) << "the top-right corner is as it was";
+    EXPECT_EQ(alphaAt(0, 0), corner) << "the bottom-left corner too";
+}
+
 TEST_F(ControlArtworkTest, ParchmentFaceIsTintedGrainWithInkFramesAndRings) {
     auto& parchment = Area({0, 0, 0.28f, 0.082f}).AddBehaviour<ParchmentButtonGraphic>();
     parchment.SetColor({1, 1, 1, 1});

@@ -118,7 +118,7 @@ TEST_P(BStageUIInventoryPageTest, SlotsShowTheirPageAndArrowsOnlyPastSixItems) {
             const Text& label =
                 *Find(std::string(name) + "/" + name + " Text")->GetBehaviour<Text>();
             EXPECT_EQ(label.GetText(), glyph);
-            EXPECT_EQ(label.GetColor(), BStageUI::Header);
+            EXPECT_EQ(label.GetColor(), BStageUI::Paper) << "the page beside the slots is dark";
         }
     }
 }
