@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -144,7 +145,7 @@ int Engine::Run() {
                 lastFrameTime_ = std::chrono::steady_clock::now();
             }
         } else {
-            WaitForFrameLimit();
+            WaitForNextFrame();
             const auto now = std::chrono::steady_clock::now();
             delta = std::chrono::duration<double>(now - lastFrameTime_).count();
             lastFrameTime_ = now;
@@ -164,6 +165,42 @@ void Engine::PaceFrame() {
         WaitForFrameLimit();
         lastFrameTime_ = std::chrono::steady_clock::now();
     }
+}
+
+// A still screen (nothing presented, nothing due within a frame) sleeps until the next due work,
+// woken early by input or a worker's result; other frames keep the frame limit.
+void Engine::WaitForNextFrame() {
+    if (!window_) {
+        WaitForFrameLimit();
+        return;
+    }
+    const double wait = NextWorkDue() - clock_.RealtimeSinceStartup();
+    const double frame = 1.0 / std::max(1, screen_.TargetFrameRate());
+    if (wait <= frame) {
+        WaitForFrameLimit();
+    } else if (std::isinf(wait)) {
+        SdlEventPump::WaitForEvent(std::chrono::steady_clock::time_point::max());
+    } else {
+        WaitUntil(lastFrameTime_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(wait)));
+    }
+}
+
+double Engine::NextWorkDue() const {
+    const double now = clock_.RealtimeSinceStartup();
+    if (lastFramePresented_ || RedrawForced() || scenes_.PendingLoad() || quitRequested_) {
+        return now;
+    }
+    double due = sequences_.NextDue();
+    for (const Behaviour* behaviour : behaviours_) {
+        if (behaviour != nullptr) {
+            due = std::min(due, behaviour->NextFrameDue());
+        }
+    }
+    for (const EngineSystem* system : systems_) {
+        due = std::min(due, system->NextFrameDue());
+    }
+    return std::max(due, now);
 }
 
 // Vsync paces the frames that were presented; one that was not waits here instead of
@@ -274,6 +311,7 @@ void Engine::Render() {
             system->Render();
         }
         stats_.FrameShown();
+        redrawForced_ = false;
         return;
     }
     RefreshScreenSize();

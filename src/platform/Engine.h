@@ -52,6 +52,11 @@ public:
     void Step(double unscaledDelta);
     // With the paced option in a window, waits until the next frame is due; else returns at once.
     void PaceFrame();
+    // The clock's real time at which the next frame has work: now after a presented frame, for
+    // a redraw, a screenshot or a scene load, else the earliest that a behaviour, a sequence or
+    // a system asks for (infinity: none but input and workers). A free-running window sleeps
+    // until then; input and finished workers wake it.
+    double NextWorkDue() const;
 
     bool Headless() const { return window_ == nullptr; }
     const EngineOptions& Options() const { return options_; }
@@ -157,6 +162,7 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    void WaitForNextFrame();
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);
     void Present();

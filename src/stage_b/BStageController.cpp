@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "audio/PostAudioEvent.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Camera.h"
+#include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
 #include "session/TitleMothAnimation.h"
 #include "stage_b/BStageUI.h"
@@ -15,17 +15,19 @@
 
 namespace qm {
 
-void BStageController::ResetStatics() {
-    ClearReturningProgress();
-}
-
-BStageController::BStageController(BStageSceneReferences references)
-    : definition_(std::move(references.definition)), eventNames_(std::move(references.events)) {}
+BStageController::BStageController(BStageSceneReferences references, GameSession& session)
+    : ReturningProgress(session.handOff.ReturningProgress),
+      ReturningNarration(session.handOff.ReturningNarration),
+      ReturningSavedProgressState(session.handOff.ReturningSavedProgressState),
+      session_(session),
+      handOff_(session.handOff),
+      definition_(std::move(references.definition)),
+      eventNames_(std::move(references.events)) {}
 
 BStageController::~BStageController() = default;
 
 void BStageController::OnCreated() {
-    TitleMothAnimation::MarkGameplayEntered();
+    TitleMothAnimation::MarkGameplayEntered(session_.moth);
     if (!definition_ || !definition_->HasTypography()) {
         Log::Error(MissingTypographyError);
         SetEnabled(false);
@@ -126,7 +128,21 @@ void BStageController::Start() {
         StartSequence(PlayEnding(false));
         return;
     }
-    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
+    session_.music.PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
+}
+
+// Reveals move on every frame and feedback goes at its time; the rest answers input or runs in
+// sequences.
+double BStageController::NextUpdateDue() const {
+    if (!ui_ || !progress_ || !narration_) {
+        return DueNever;
+    }
+    const bool introRevealing =
+        NarrationActive() && !MenuOpen() && !transitioning_ && !narration_->IsComplete();
+    if (introRevealing || (!MenuOpen() && ui_->Revealing())) {
+        return DueNow;
+    }
+    return feedback_ ? feedbackUntil_ : DueNever;
 }
 
 void BStageController::Update() {

@@ -28,12 +28,13 @@ namespace qm {
 class BStageUI;
 class Camera;
 class EndingVideoPlayer;
+struct GameSession;
 
 // The escape: the one place where the second stage's state changes. Every tap arrives as an
 // action key through Act (or one of the navigation and inventory operations), is checked
 // against its guards, changes the record and rebuilds the UI. Timed moments are sequences
-// that hold Transitioning while they run. The hand-off fields come with StageHandOff.
-class BStageController : public Behaviour, public StageHandOff {
+// that hold Transitioning while they run. The hand-off fields are the game session's.
+class BStageController : public Behaviour {
 public:
     static constexpr const char* MissingTypographyError =
         "B Stage requires the A Stage typography definition.";
@@ -77,11 +78,15 @@ public:
     static constexpr std::int32_t MothFrames = 3;
     static constexpr int EndingMusicFadeMilliseconds = 1000;
 
-    // Every static back to how the process starts; tests call it between cases.
-    static void ResetStatics();
-
-    explicit BStageController(BStageSceneReferences references);
+    // `session` outlives the controller.
+    BStageController(BStageSceneReferences references, GameSession& session);
     ~BStageController() override;
+
+    // The held game of the session's hand-off, under the names both stages use.
+    std::shared_ptr<BStageProgress>& ReturningProgress;
+    std::shared_ptr<SentenceNarration>& ReturningNarration;
+    std::optional<std::string>& ReturningSavedProgressState;
+    void ClearReturningProgress() { handOff_.ClearReturningProgress(); }
 
     // State the UI builder reads.
     const AStageDefinition& Definition() const { return *definition_; }
@@ -157,6 +162,7 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    double NextUpdateDue() const override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
@@ -249,6 +255,8 @@ private:
     std::string CaptureProgressState() const;
     ResumeRecordStore ResumeStore() const;
 
+    GameSession& session_;
+    StageHandOff& handOff_;
     std::optional<AStageDefinition> definition_;
     BStageAudioEvents eventNames_;
     BStageAudioEventSet<AudioEventReference> events_;

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Wait.h"
 #include "platform/audio/AudioEngine.h"
+#include "session/GameSession.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 #include "stage_b/EndingVideoPlayer.h"
@@ -160,7 +160,7 @@ Sequence BStageController::PlayEnding(bool playDoorSound) {
     progress_->endingReached = true;
     progress_->screen = BScreen::Ending;
     feedback_.reset();
-    PuzzleBgmPlayer::Stop();
+    session_.music.Stop();
     if (playDoorSound) {
         PostAudioEvent(events_.doorCreakEvent);
     }
@@ -175,7 +175,7 @@ Sequence BStageController::PlayEnding(bool playDoorSound) {
 }
 
 void BStageController::CompleteGame() {
-    PuzzleBgmPlayer::Stop();
+    session_.music.Stop();
     if (events_.endingBgmEvent.IsValid()) {
         GetEngine().Audio().StopEvent(events_.endingBgmEvent, Object(), EndingMusicFadeMilliseconds,
                                       FadeCurve::Linear);

@@ -225,6 +225,15 @@ void BStageUI::UpdateNarrativeText(float delta) {
     }
 }
 
+bool BStageUI::Revealing() const {
+    const bool labels =
+        std::any_of(narrativeTexts_.begin(), narrativeTexts_.end(), [](const auto& entry) {
+            return entry.first.Get() != nullptr && !entry.second->IsComplete();
+        });
+    return labels || (transitionText_.Get() != nullptr && transitionReveal_ &&
+                      !transitionReveal_->IsComplete());
+}
+
 void BStageUI::ShowReveal(Text& label, const SentenceNarration& reveal) const {
     label.SetMaxVisibleCharacters(reveal.End());
 }

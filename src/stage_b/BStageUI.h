@@ -59,6 +59,8 @@ public:
 
     void Rebuild();
     void UpdateNarrativeText(float delta);
+    // Whether a narrative label or the transition sentence is still being revealed.
+    bool Revealing() const;
     void UpdateNarration();
     void DismissNarration(float fraction);
     void ClearFeedback();

@@ -21,7 +21,6 @@
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "content/NarrationWaitMark.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -34,6 +33,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "session/GameSession.h"
 #include "support/ContrastRatio.h"
 #include "support/TestSupport.h"
 
@@ -362,8 +362,7 @@ public:
         }
         UIRenderer::AddTo(engine_);
         engine_.DrawOnlyScreenshots(true);
-        PuzzleBgmPlayer::ResetForPlaySession();
-        GameScenes::Register(engine_);
+        GameScenes::Register(engine_, session_);
         EXPECT_TRUE(engine_.Scenes().LoadNow(GameScenes::FirstScene));
         fs::remove_all(Artifacts());
         fs::create_directories(Artifacts());
@@ -468,6 +467,7 @@ private:
     }
 
     test::TemporaryDirectory data_;
+    GameSession session_;
     Engine engine_;
     bool started_ = false;
     int screens_ = 0;

@@ -42,6 +42,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         test::TemporaryDirectory directory;
         EngineOptions options;
         options.dataDirectory = directory.Path();
+        GameSession session;
         Engine engine(options);
         AudioEngine::AddTo(engine);
         LogCapture log;
@@ -49,7 +50,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         ASSERT_TRUE(references.definition.has_value());
         breakage(references);
         GameObject& object = engine.CreateObject("AStage Controller");
-        auto& controller = object.AddBehaviour<AStageController>(std::move(references));
+        auto& controller = object.AddBehaviour<AStageController>(std::move(references), session);
         engine.Step(AStageTestGame::Frame);
         EXPECT_TRUE(log.Contains(LogLevel::Error, AStageController::MissingContentError));
         EXPECT_FALSE(controller.Enabled());
@@ -65,8 +66,9 @@ TEST(AStageControllerNarrationTest, QuoteRevealsLineByLineAndCannotBeSkipped) {
 
     auto* chinese = game.Find("Opening Quote")->GetBehaviour<Text>();
     auto* english = game.Find("English Quote")->GetBehaviour<Text>();
-    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().QuoteNarration().End() >= 15; }));
-    const int end = game.Controller().QuoteNarration().End();
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Controller().Title().QuoteNarration().End() >= 15; }));
+    const int end = game.Controller().Title().QuoteNarration().End();
     EXPECT_EQ(chinese->MaxVisibleCharacters(), 13);
     EXPECT_EQ(english->MaxVisibleCharacters(), end - 14);
 
@@ -190,13 +192,13 @@ TEST(AStageControllerNarrationTest, EscapeAndPanelsDuringAFade) {
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::None) << "pausing the app during a fade";
     game.GetEngine().SetApplicationPaused(false);
 
-    game.Controller().ShowPanel(MenuPanel::Pause);
+    game.Controller().Menu().ShowPanel(MenuPanel::Pause);
     game.Step();
     const float alpha = game.UI().Fade()->GetColor().a;
     game.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(game.UI().Fade()->GetColor().a, alpha) << "the fade waits for the panel";
     EXPECT_TRUE(game.Controller().IsTransitioning());
-    game.Controller().ShowPanel(MenuPanel::None);
+    game.Controller().Menu().ShowPanel(MenuPanel::None);
     game.WaitForTransition();
     EXPECT_FALSE(FadeShowing(game));
 }

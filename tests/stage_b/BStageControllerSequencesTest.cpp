@@ -20,7 +20,7 @@ class BStageSequenceTest : public test::BStageTestGame {
 protected:
     // Starts the stage on a record handed over as the title does.
     BStageController& LaunchWith(BStageProgress record) {
-        BStageController::ReturningProgress = std::make_shared<BStageProgress>(std::move(record));
+        session_.handOff.ReturningProgress = std::make_shared<BStageProgress>(std::move(record));
         return Launch();
     }
     std::vector<AStageManualSave> Slots() {
@@ -145,8 +145,8 @@ TEST_F(BStageSequenceTest, StartsTheStageMusicAndTheStoredVolumes) {
     BStageController& c = Launch();
     EXPECT_FLOAT_EQ(c.MusicVolume(), 1.0f);
     EXPECT_FLOAT_EQ(c.EffectsVolume(), 0.25f);
-    EXPECT_TRUE(PuzzleBgmPlayer::IsPlaying());
-    EXPECT_EQ(PuzzleBgmPlayer::CurrentEventId(), AudioEventReference::IdOf("AfterFirstDoorMusic"));
+    EXPECT_TRUE(session_.music.IsPlaying());
+    EXPECT_EQ(session_.music.CurrentEventId(), AudioEventReference::IdOf("AfterFirstDoorMusic"));
     c.SetEffectsVolume(0.5f);
     EXPECT_FLOAT_EQ(engine_->Prefs().GetFloat(BStageController::EffectsVolumeKey, 0.0f), 0.5f);
     EXPECT_FLOAT_EQ(*engine_->Audio().GlobalParameter("SFXVolume"), 50.0f);
@@ -170,10 +170,10 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     EXPECT_EQ(Progress().screen, BScreen::Ending);
     EXPECT_TRUE(c.Transitioning());
     EXPECT_EQ(Playing("DoorCreak"), 0u);
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_NE(c.EndingVideo(), nullptr);
     ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 // The title's painting decodes while the film plays and is held across the title's load,
@@ -224,7 +224,7 @@ TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {
     EXPECT_EQ(Playing("DoorCreak"), 1u);
     EXPECT_TRUE(Progress().endingReached);
     EXPECT_EQ(Progress().screen, BScreen::Ending);
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_FALSE(session_.music.IsPlaying());
     const EndingVideoPlayer* player = c.EndingVideo();
     ASSERT_NE(player, nullptr);
     EXPECT_NE(c.UI()->EndingVideoSurface().Get(), nullptr);
@@ -331,13 +331,13 @@ TEST_F(BStageSequenceTest, BackToTheTitleAndContinueKeepsTheSameGame) {
     EXPECT_EQ(second.Progress(), record);
     EXPECT_EQ(second.Narration().get(), narration);
     EXPECT_TRUE(second.HasUnsavedProgress());
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 // The real title scene this time: back to it, then its continue brings the same game back.
 TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     StartEngine();
-    AStageScene::Register(*engine_);
+    AStageScene::Register(*engine_, session_);
     BStageController& first = Launch();
     first.Act("cabinet");
     const BStageProgress* record = first.Progress();
@@ -345,8 +345,8 @@ TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     Step();
     auto* title = engine_->FindObject("AStage Controller")->GetBehaviour<AStageController>();
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->HasMemoryGame());
-    title->ContinueGame();
+    ASSERT_TRUE(title->Title().HasMemoryGame());
+    title->Title().ContinueGame();
     Step();
     Step();
     ASSERT_NE(engine_->FindObject(BStageScene::ControllerObject), nullptr);
@@ -359,7 +359,7 @@ TEST_F(BStageSequenceTest, ASlotLoadedOnTheTitleStartsSavedWithANewFullNarration
     record.screen = BScreen::Study;
     record.cabinetStoryStarted = true;
     record.cabinetStoryDone = true;
-    BStageController::ReturningSavedProgressState = RecordJson::Text(record);
+    session_.handOff.ReturningSavedProgressState = RecordJson::Text(record);
     BStageController& c = LaunchWith(record);
     EXPECT_EQ(Progress().screen, BScreen::Study);
     EXPECT_TRUE(c.Narration()->IsComplete());
@@ -369,18 +369,18 @@ TEST_F(BStageSequenceTest, ASlotLoadedOnTheTitleStartsSavedWithANewFullNarration
 TEST_F(BStageSequenceTest, VerifyModeIgnoresTheHandOffAndNeverWrites) {
     BStageProgress record;
     record.screen = BScreen::Study;
-    BStageController::ReturningProgress = std::make_shared<BStageProgress>(record);
+    session_.handOff.ReturningProgress = std::make_shared<BStageProgress>(record);
     BStageController& c = Launch({BStageController::VerifySwitch});
     EXPECT_EQ(Progress().screen, BScreen::Cabinet);
-    EXPECT_NE(BStageController::ReturningProgress, nullptr);
+    EXPECT_NE(session_.handOff.ReturningProgress, nullptr);
     c.SaveFromMenu();
     EXPECT_EQ(c.MenuNotice(), BStageController::VerifyNotice);
     EXPECT_TRUE(Slots().empty());
     c.SetVolume(0.3f);
     EXPECT_FALSE(engine_->Prefs().HasKey(BStageController::MusicVolumeKey));
-    BStageController::ClearReturningProgress();
+    session_.handOff.ClearReturningProgress();
     c.ReturnToTitle();
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 }  // namespace

@@ -192,11 +192,11 @@ TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
     EXPECT_TRUE(c.ExitOpening());
     Settle();
     c.Act("escape");
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
     Step();
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
-    EXPECT_EQ(BStageController::ReturningNarration, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningNarration, nullptr);
 }
 
 // A stage set just before the refusal, the key, and the notice it must show (or none).
@@ -461,13 +461,13 @@ TEST_F(BStageControllerTest, MissingTypographyDisablesTheStageBeforeBuildingAnyt
     StartEngine();
     const LogCapture log;
     GameObject& object = engine_->CreateObject("Bare");
-    auto& controller = object.AddBehaviour<BStageController>(BStageSceneReferences{});
+    auto& controller = object.AddBehaviour<BStageController>(BStageSceneReferences{}, session_);
     EXPECT_FALSE(controller.Enabled());
     EXPECT_EQ(controller.UI(), nullptr);
     ASSERT_FALSE(log.Entries().empty());
     EXPECT_EQ(log.Entries().front().message, BStageController::MissingTypographyError);
     // Even a stage that cannot run counts as gameplay: the title skips its intro afterwards.
-    EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+    EXPECT_TRUE(session_.moth.introComplete);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ protected:
         ASSERT_TRUE(engine_->Start(failure)) << failure;
         UIRenderer::AddTo(*engine_);
         engine_->DrawOnlyScreenshots(true);
-        BStageScene::Register(*engine_);
+        BStageScene::Register(*engine_, session_);
         engine_->Scenes().Register(BStageController::TitleScene, [](Engine&) {});
     }
 

@@ -174,6 +174,10 @@ void UIRenderer::Render() {
     glBindVertexArray(0);
 }
 
+double UIRenderer::NextFrameDue() const {
+    return engine_.GetResources().DecodedNotUploaded() ? 0.0 : EngineSystem::NextFrameDue();
+}
+
 // A frame that draws nothing uploads one picture decoded ahead, so that the frame that shows it
 // need not; not in a frame that has already spent much of its time.
 void UIRenderer::UploadAhead() {

@@ -30,6 +30,8 @@ public:
     static void AddTo(Engine& engine);
 
     void Render() override;
+    // Pictures decoded ahead go up in frames that draw nothing, so they keep frames coming.
+    double NextFrameDue() const override;
 
 private:
     struct MaterialProgram {

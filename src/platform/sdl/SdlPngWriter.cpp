@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlEventPump.h"
 
 namespace qm {
 
@@ -74,6 +75,7 @@ void SdlPngWriter::Work() {
         const bool saved = Write(job.frame, job.file);
         lock.lock();
         saved_ += saved ? 1 : 0;
+        SdlEventPump::WakeFromWorker();  // the notice that says so
     }
 }
 
