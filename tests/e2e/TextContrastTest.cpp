@@ -93,6 +93,21 @@ double Luminance(const Color& colour) {
     return test::RelativeLuminance(colour.r, colour.g, colour.b);
 }
 
+// The luminance of a frame's pixel, from a table: the frames hold millions of them.
+double PixelLuminance(const std::uint8_t* rgb) {
+    static const std::array<std::array<double, 256>, 3> parts = [] {
+        std::array<std::array<double, 256>, 3> table{};
+        for (int value = 0; value < 256; ++value) {
+            const double channel = value / 255.0;
+            table[0][value] = test::RelativeLuminance(channel, 0.0, 0.0);
+            table[1][value] = test::RelativeLuminance(0.0, channel, 0.0);
+            table[2][value] = test::RelativeLuminance(0.0, 0.0, channel);
+        }
+        return table;
+    }();
+    return parts[0][rgb[0]] + parts[1][rgb[1]] + parts[2][rgb[2]];
+}
+
 double Contrast(const Color& a, const Color& b) {
     return test::ContrastRatio(Luminance(a), Luminance(b));
 }
@@ -151,14 +166,14 @@ public:
         const int right = std::min(picture_.Width(), static_cast<int>(std::ceil(box.XMax())));
         const int bottom = std::max(0, static_cast<int>(std::floor(box.YMin())));
         const int top = std::min(picture_.Height(), static_cast<int>(std::ceil(box.YMax())));
-        std::vector<std::pair<double, Color>> pixels;
+        std::vector<std::pair<double, const std::uint8_t*>> pixels;
         for (int y = bottom; y < top; ++y) {
             for (int x = left; x < right; ++x) {
                 if (!letter.Covers({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})) {
                     continue;
                 }
-                const Color pixel = At(x, picture_.Height() - 1 - y);
-                pixels.emplace_back(Luminance(pixel), pixel);
+                const std::uint8_t* pixel = At(x, picture_.Height() - 1 - y);
+                pixels.emplace_back(PixelLuminance(pixel), pixel);
             }
         }
         if (pixels.empty()) {
@@ -167,15 +182,14 @@ public:
         const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
         std::nth_element(pixels.begin(), middle, pixels.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        return middle->second;
+        const std::uint8_t* pixel = middle->second;
+        return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f};
     }
 
 private:
-    Color At(int x, int row) const {
-        const int channels = picture_.Channels();
-        const std::uint8_t* pixel =
-            &picture_.Pixels()[(static_cast<std::size_t>(row) * picture_.Width() + x) * channels];
-        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f};
+    const std::uint8_t* At(int x, int row) const {
+        return &picture_.Pixels()[(static_cast<std::size_t>(row) * picture_.Width() + x) *
+                                  static_cast<std::size_t>(picture_.Channels())];
     }
 
     const Texture& picture_;
@@ -198,6 +212,8 @@ public:
     }
 
     std::vector<ShownText>& Texts() { return texts_; }
+    // Equal for two screens that draw the same things in the same places.
+    std::uint64_t Fingerprint() const { return fingerprint_; }
     // Hides or shows every text measured and every sign beside them.
     void Show(bool shown) {
         for (ShownText& text : texts_) {
@@ -229,6 +245,9 @@ private:
         mark = mark || element.Name() == NarrationWaitMark::ElementName;
         if (Graphic* graphic = element.GetGraphic();
             graphic != nullptr && graphic->IsActiveAndEnabled()) {
+            if (!mark) {
+                Remember(element, *graphic, alpha);
+            }
             if (auto* text = dynamic_cast<Text*>(graphic)) {
                 if (mark) {
                     signs_.push_back(text);
@@ -245,6 +264,23 @@ private:
             }
         }
     }
+
+    // What a graphic shows, folded into the screen's fingerprint: where, in which colour, which
+    // picture and which letters.
+    void Remember(Element& element, const Graphic& graphic, float alpha) {
+        const Rect bounds = element.Transform().WorldBounds();
+        const Color colour = graphic.GetColor() * graphic.Tint();
+        for (const float value : {bounds.x, bounds.y, bounds.width, bounds.height, colour.r,
+                                  colour.g, colour.b, colour.a * alpha}) {
+            Fold(static_cast<std::uint64_t>(std::lround(value * 64.0f)));
+        }
+        Fold(reinterpret_cast<std::uintptr_t>(graphic.MainTexture()));
+        if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            Fold(std::hash<std::string>{}(text->GetText()));
+            Fold(static_cast<std::uint64_t>(text->MaxVisibleCharacters()));
+        }
+    }
+    void Fold(std::uint64_t value) { fingerprint_ = (fingerprint_ ^ value) * 1099511628211ULL; }
 
     static bool IsCover(const Graphic& graphic, float alpha) {
         return dynamic_cast<const Image*>(&graphic) != nullptr && !graphic.GetTexture() &&
@@ -300,6 +336,7 @@ private:
     std::vector<ShownText> texts_;
     std::vector<Text*> signs_;
     std::vector<Cover> covers_;
+    std::uint64_t fingerprint_ = 1469598103934665603ULL;
 };
 
 Reading Read(const ShownText& text, const Frame& frame) {
@@ -413,9 +450,11 @@ private:
 
     void Measure(const PlayScriptLine& line) {
         ScreenTexts screen(engine_);
-        if (screen.Texts().empty()) {
+        // A step that changed nothing on screen (a wait on a still one) was read already.
+        if (screen.Texts().empty() || screen.Fingerprint() == lastScreen_) {
             return;
         }
+        lastScreen_ = screen.Fingerprint();
         const fs::path file = Artifacts() / ("line-" + std::to_string(line.number) + ".png");
         screen.Show(false);
         engine_.RequestScreenshot(file);
@@ -472,6 +511,7 @@ private:
     bool started_ = false;
     int screens_ = 0;
     int textsRead_ = 0;
+    std::uint64_t lastScreen_ = 0;
     std::vector<Failure> failures_;
 };
 
@@ -491,8 +531,8 @@ TEST(TextContrastTest, EveryTextOnEveryScreenReadsAtFourAndAHalfToOne) {
                                          << walk.Screens() << " screens:\n"
                                          << failures.str();
     // The walk must have seen the game, not an empty window.
-    EXPECT_GT(walk.Screens(), 100);
-    EXPECT_GT(walk.TextsRead(), 400);
+    EXPECT_GT(walk.Screens(), 80);
+    EXPECT_GT(walk.TextsRead(), 300);
 }
 
 }  // namespace
