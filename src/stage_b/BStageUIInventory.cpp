@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "artwork/PaperCardGraphic.h"
 #include "artwork/PuzzleCloseGraphic.h"
 #include "menus/MenuLayout.h"
 #include "platform/Texture.h"
@@ -124,6 +125,13 @@ void BStageUI::DrawInventory() {
         const qm::Rect area =
             P(SlotLeft, SlotTops[static_cast<std::size_t>(slot)], SlotWidth, SlotHeight);
         const std::string index = std::to_string(slot);
+        // White as a fresh card, laid on the room with an edge and a shadow.
+        constexpr float M = PaperCardGraphic::Margin;
+        Rect("Inventory card " + index, *content_,
+             P(SlotLeft - M, SlotTops[static_cast<std::size_t>(slot)] - M, SlotWidth + 2 * M,
+               SlotHeight + 2 * M))
+            .AddBehaviour<PaperCardGraphic>()
+            .SetRaycastTarget(false);
         Image& box = Box("Inventory " + index, *content_, area, selected ? Cyan : White, false);
         const ItemText* text = item ? TextOf(*item) : nullptr;
         if (text != nullptr) {
