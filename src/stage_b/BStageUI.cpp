@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Wait.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -43,7 +44,8 @@ constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
 
 }  // namespace
 
-BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner), pages_(owner) {
+BStageUI::BStageUI(BStageController& owner, Camera& camera)
+    : owner_(owner), pages_(owner), camera_(&camera) {
     Engine& engine = owner.GetEngine();
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
@@ -156,7 +158,7 @@ void BStageUI::KeepStoryClear(const Element& area) {
     std::array<Vector2, 4> corners{};
     for (std::size_t i = 0; i < local.size(); ++i) {
         const Vector2 screen = story.LocalToWorld().Apply(local[i]);
-        if (!under.ScreenToLocal(screen, owner_.UICamera(), corners[i])) {
+        if (!under.ScreenToLocal(screen, camera_.Get(), corners[i])) {
             return;
         }
     }

@@ -208,6 +208,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> items_;
     std::shared_ptr<FontAsset> latinFont_;
     std::shared_ptr<FontAsset> chineseFont_;
+    Handle<Camera> camera_;
     Handle<Element> canvas_;
     Handle<Element> viewport_;
     Handle<Element> content_;
