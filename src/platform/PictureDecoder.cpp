@@ -171,19 +171,35 @@ DecodedImage PictureDecoder::Decode(std::filesystem::path file) {
     return decoded;
 }
 
-std::pair<int, int> PictureDecoder::PngSize(const std::filesystem::path& file) {
-    static constexpr std::array<unsigned char, 8> Signature{0x89, 'P',  'N',  'G',
-                                                            '\r', '\n', 0x1a, '\n'};
-    std::array<unsigned char, 24> header{};
+// A PNG's IHDR, or a JPEG's start-of-frame segment, whichever the file begins with.
+std::pair<int, int> PictureDecoder::DeclaredSize(const std::filesystem::path& file) {
+    static constexpr std::array<unsigned char, 8> Png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::array<std::uint8_t, 64 * 1024> header{};
     FileReader reader;
     std::string failure;
-    if (!reader.Open(file, failure) || reader.Read(header) != header.size() ||
-        !std::equal(Signature.begin(), Signature.end(), header.begin()) ||
-        std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
+    if (!reader.Open(file, failure)) {
         return {0, 0};
     }
-    return {static_cast<int>(BigEndian(header.data() + 16)),
-            static_cast<int>(BigEndian(header.data() + 20))};
+    const std::size_t length = reader.Read(header);
+    if (length >= 24 && std::equal(Png.begin(), Png.end(), header.begin()) &&
+        std::memcmp(header.data() + 12, "IHDR", 4) == 0) {
+        return {static_cast<int>(BigEndian(header.data() + 16)),
+                static_cast<int>(BigEndian(header.data() + 20))};
+    }
+    if (length < 4 || header[0] != 0xFF || header[1] != 0xD8) {
+        return {0, 0};
+    }
+    // Segments follow the start-of-image marker, each a marker and a big-endian length.
+    for (std::size_t at = 2; at + 9 <= length && header[at] == 0xFF;) {
+        const std::uint8_t marker = header[at + 1];
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            return {(header[at + 7] << 8) | header[at + 8], (header[at + 5] << 8) | header[at + 6]};
+        }
+        at += 2 + static_cast<std::size_t>((header[at + 2] << 8) | header[at + 3]);
+    }
+    return {0, 0};
 }
 
 }  // namespace qm

@@ -48,8 +48,9 @@ public:
 
     // Decodes a PNG or JPEG file into RGB or RGBA pixels; safe on any thread.
     static DecodedImage Decode(std::filesystem::path file);
-    // The width and height a PNG file declares, without decoding it; 0 by 0 when it is no PNG.
-    static std::pair<int, int> PngSize(const std::filesystem::path& file);
+    // The width and height a PNG or JPEG file declares, without decoding it; 0 by 0 when it is
+    // neither or says nothing readable.
+    static std::pair<int, int> DeclaredSize(const std::filesystem::path& file);
 
 private:
     void Run(const std::stop_token& stop);

@@ -179,7 +179,7 @@ PictureDecoder& Resources::Decoder() {
 
 std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& file,
                                                 const std::string& path, bool needed) {
-    const auto [width, height] = PictureDecoder::PngSize(file);
+    const auto [width, height] = PictureDecoder::DeclaredSize(file);
     std::shared_ptr<Texture> texture = Texture::Pending(width, height, path);
     texture->SetReleasesPixels(true);
     textures_[path] = {texture, ++useClock_};
