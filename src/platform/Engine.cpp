@@ -92,8 +92,8 @@ void Engine::ResolveDirectories() {
     std::error_code error;
     std::filesystem::create_directories(dataDirectory_, error);
     if (error) {
-        Log::Warning("Could not create the data directory " + dataDirectory_.string() + ": " +
-                     error.message());
+        Log::WarningAbout(dataDirectory_, "Could not create the data directory " +
+                                              dataDirectory_.string() + ": " + error.message());
     }
 }
 
@@ -114,6 +114,11 @@ bool Engine::StartSession(std::string& failure) {
 }
 
 bool Engine::Start(std::string& failure) {
+    if (!options_.headless && SdlWindow::DisplayMissing()) {
+        noDisplay_ = true;
+        failure = SdlWindow::NoDisplayMessage;
+        return false;
+    }
     if (!StartSession(failure)) {
         return false;
     }
@@ -124,6 +129,7 @@ bool Engine::Start(std::string& failure) {
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>();
         if (!window_->Open(options_, preferences_, failure)) {
+            noDisplay_ = window_->NoDisplay();
             window_.reset();
             return false;
         }
@@ -157,7 +163,18 @@ int Engine::Run() {
         }
         Step(delta);
     }
-    return 0;
+    return options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames) ? 0 : 1;
+}
+
+bool Engine::ScreenshotOfOptionsWritten(long long framesRun) {
+    if (framesRun < options_.frameLimit.value_or(0)) {
+        Log::Error("No screenshot written to " + options_.screenshotPath.string() +
+                   ": the game ended after " + std::to_string(framesRun) + " of " +
+                   std::to_string(*options_.frameLimit) + " frames");
+        return false;
+    }
+    // A failed write said why.
+    return screenshotWritten_;
 }
 
 void Engine::PaceFrame() {
@@ -330,7 +347,7 @@ void Engine::Render() {
 
 void Engine::Present() {
     if (!screenshotRequest_.empty()) {
-        window_->SaveScreenshot(screenshotRequest_);
+        screenshotWritten_ = window_->SaveScreenshot(screenshotRequest_);
         screenshotRequest_.clear();
     }
     {

@@ -46,7 +46,10 @@ public:
     bool StartSession(std::string& failure);
     // Opens the window unless headless. False with one English line when the game cannot run.
     bool Start(std::string& failure);
-    // Runs frames until quit is requested or the frame limit is reached.
+    // Start failed because there is no display to open a window on.
+    bool NoDisplay() const { return noDisplay_; }
+    // Runs frames until quit is requested or the frame limit is reached: 0, or 1 when the
+    // screenshot of the options could not be written.
     int Run();
     // Exactly one frame with this unscaled delta.
     void Step(double unscaledDelta);
@@ -166,6 +169,7 @@ private:
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);
     void Present();
+    bool ScreenshotOfOptionsWritten(long long framesRun);
 
     EngineOptions options_;
     FrameClock clock_;
@@ -189,6 +193,8 @@ private:
     std::filesystem::path generatedDirectory_;
     std::function<bool(const std::string&)> urlOpener_;
     std::filesystem::path screenshotRequest_;
+    bool screenshotWritten_ = false;  // the last request's
+    bool noDisplay_ = false;
     bool drawOnlyScreenshots_ = false;
     bool redrawForced_ = true;
     bool pictureChanged_ = false;

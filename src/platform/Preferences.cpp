@@ -81,7 +81,8 @@ bool Preferences::Flush() {
         dirty_ = false;
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("Could not write preferences " + file_.string() + ": " + error.what());
+        Log::WarningAbout(file_.parent_path(),
+                          "Could not write preferences " + file_.string() + ": " + error.what());
         return false;
     }
 }

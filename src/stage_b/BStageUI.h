@@ -185,6 +185,8 @@ private:
     void CloseButton(const std::string& name, const std::string& artwork, Element& parent,
                      Action action);
     void DrawNarration();
+    // Whether a tap on the cabinet story would dismiss it now.
+    bool StoryWaitsForTap() const;
     void DrawEnding();
     Sequence ReleaseUnusedPicturesLater();
     void DrawTopControls();

@@ -95,7 +95,8 @@ TEST_F(AStageScreenshotTest, TitleQuoteAndNarration) {
     Shoot(game, "02-settings");
     game.Click("CloseSettings");
     game.Click("NewGame");
-    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().QuoteNarration().End() >= 30; }));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Controller().Title().QuoteNarration().End() >= 30; }));
     Shoot(game, "03-quote-half");
     game.PassQuote();
     game.StepSeconds(2.5);
@@ -141,8 +142,8 @@ TEST_F(AStageScreenshotTest, FinishedRoomAndMemories) {
     Shoot(game, "11-finished-window");
     game.Click("NextView");
     Shoot(game, "12-finished-desk");
-    game.Controller().SaveManualProgress();
-    game.Controller().SaveManualProgress();
+    game.Controller().Title().SaveManualProgress();
+    game.Controller().Title().SaveManualProgress();
     game.Click("MenuButton");
     Shoot(game, "13-pause");
     game.Click("ReturnHome");

@@ -36,10 +36,6 @@ bool SdlPngWriter::Write(const FramePixels& frame, const std::filesystem::path& 
                         static_cast<std::ptrdiff_t>(row) * surface->pitch,
                     frame.rgba.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
     }
-    std::error_code ignored;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
     const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) {
         Log::Warning("Could not write screenshot " + file.string() + ": " + IMG_GetError());
@@ -72,6 +68,9 @@ void SdlPngWriter::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
+        // The player's screenshots go into a folder of their own, made with the first.
+        std::error_code ignored;
+        std::filesystem::create_directories(job.file.parent_path(), ignored);
         const bool saved = Write(job.frame, job.file);
         lock.lock();
         saved_ += saved ? 1 : 0;
