@@ -30,6 +30,7 @@ Cache& TheCache() {
 // Pages decode on the picture workers, so one asked for ahead is ready, or nearly, when the
 // asset loads.
 std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& page) {
+    resources.KeepFullSize(page.path);
     const std::shared_ptr<Texture> grey = resources.LoadTexture(page.path);
     if (grey && !grey->IsReady()) {
         resources.AwaitPicture(page.path);
@@ -112,6 +113,7 @@ void FontAsset::Prefetch(Resources& resources, const FontDescriptor& descriptor)
     }
     std::vector<std::string> pages;
     for (const AtlasPageInfo& page : info->pages) {
+        resources.KeepFullSize(page.path);
         pages.push_back(page.path);
     }
     resources.Prefetch(pages);
