@@ -73,6 +73,19 @@ void BStageUI::Rebuild() {
     endingVideoSurface_.Reset();
     narration_.Reset();
 
+    if (owner_.Progress()->screen == BScreen::Ending) {
+        DrawEnding();
+    } else {
+        DrawRoom();
+    }
+    if (Image* cover = fade_.Get()) {
+        cover->Object().SetAsLastSibling();
+    }
+    pages_.AskAhead(PagesAhead());
+    pages_.KeepShownAndAhead();
+}
+
+void BStageUI::DrawRoom() {
     Raw("Storyboard " + std::to_string(CurrentPage()), *content_, Whole, Background());
     Hot("deselect", Whole);
     DrawStateOverlays();
@@ -82,8 +95,7 @@ void BStageUI::Rebuild() {
     vignette_ = &GameplayMenuPresentation::BuildVignette(*content_);
     DrawScreen();
     const BStageProgress& progress = *owner_.Progress();
-    if (progress.screen != BScreen::Ending &&
-        (progress.introComplete || !progress.inventory.empty())) {
+    if (progress.introComplete || !progress.inventory.empty()) {
         DrawInventory();
     }
     if (const auto showcased = owner_.ShowcasedItem()) {
@@ -97,11 +109,6 @@ void BStageUI::Rebuild() {
     if (owner_.MenuOpen()) {
         DrawMenu();
     }
-    if (Image* cover = fade_.Get()) {
-        cover->Object().SetAsLastSibling();
-    }
-    pages_.AskAhead(PagesAhead());
-    pages_.KeepShownAndAhead();
 }
 
 void BStageUI::DrawFeedback() {
@@ -192,6 +199,8 @@ void BStageUI::ClearFeedback() {
     }
 }
 
+// The film and nothing else: no page, inventory, menu button or feedback. A tap anywhere goes to
+// the film, which takes it only during its credits.
 void BStageUI::DrawEnding() {
     // No inventory or page shows again, and the film's frames need the room.
     items_.clear();
@@ -200,6 +209,9 @@ void BStageUI::DrawEnding() {
     RawImage& surface = Raw("Ending video", *content_, Whole, nullptr);
     surface.SetEnabled(false);
     endingVideoSurface_ = &surface;
+    Button(
+        EndingTapName, *content_, Whole, "", [this] { owner_.EndFilmDuringCredits(); }, Clear,
+        false);
 }
 
 // Once the frame that still drew them is gone.

@@ -47,6 +47,8 @@ public:
     static constexpr int UILayer = 5;
     static constexpr const char* ItemsFolder = "BStage/Items/";
     static constexpr const char* MissingPageError = "Missing B stage frame: ";
+    // The ending's tap target: the whole screen over the film.
+    static constexpr const char* EndingTapName = "Ending credits";
 
     static constexpr Color Header{0.055f, 0.077f, 0.09f, 1.0f};
     static constexpr Color Paper{0.91f, 0.87f, 0.78f, 1.0f};
@@ -152,6 +154,8 @@ private:
     // The pages one tap away from the screen on show, likeliest first (BStageUIScreens.cpp).
     std::vector<std::string> PagesAhead() const;
     std::shared_ptr<Texture> LoadTexture(const std::string& path) const;
+    // Everything but the ending: the page, its hotspots and overlays, inventory, menus.
+    void DrawRoom();
     void DrawFeedback();
     // State overlays (BStageUIOverlays.cpp).
     void DrawStateOverlays();

@@ -442,10 +442,6 @@ private:
 void BStageUI::DrawScreen() {
     const Progress& p = *owner_.Progress();
     const S screen = p.screen;
-    if (screen == S::Ending) {
-        DrawEnding();
-        return;
-    }
     if (ShowsBothSinkDoorsOpen(p)) {
         Patch("Open right sink door", RightSinkDoorPage, P(1012, 402, 535, 678), std::nullopt,
               false);
