@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "artwork/GameplayVignetteGraphic.h"
 #include "content/BStageHotspotTable.h"
 #include "content/CurvedNarrationText.h"
 #include "content/NarrationWaitMark.h"
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Wait.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -30,6 +32,7 @@ constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float MinimumFadeSeconds = 0.15f;
 constexpr float StoryTopMargin = 24.0f;
+constexpr float StoryClearMargin = 40.0f;
 
 constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
     "bedroom",     "bookSyringe", "curtainBolt",  "doorB",         "drawWater",   "drawer0",
@@ -41,7 +44,8 @@ constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
 
 }  // namespace
 
-BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner), pages_(owner) {
+BStageUI::BStageUI(BStageController& owner, Camera& camera)
+    : owner_(owner), pages_(owner), camera_(&camera) {
     Engine& engine = owner.GetEngine();
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
@@ -88,7 +92,7 @@ void BStageUI::DrawRoom() {
     if (EnvironmentOpacity() > 0.0f && !PreDarkenedBackground()) {
         Box("Room darkness", *content_, Whole, Color{0.0f, 0.0f, 0.0f, 0.4f}, false);
     }
-    GameplayMenuPresentation::BuildVignette(*content_);
+    vignette_ = &GameplayMenuPresentation::BuildVignette(*content_);
     DrawScreen();
     const BStageProgress& progress = *owner_.Progress();
     if (progress.introComplete || !progress.inventory.empty()) {
@@ -125,6 +129,7 @@ void BStageUI::DrawNarration() {
     const hotspot::PixelRect& story = hotspot::CabinetStory;
     Element& area = Rect("Cabinet story area", *content_, P(story.x, story.y, story.w, story.h));
     area.Transform().SetRotationDegrees(-hotspot::CabinetStoryTurnDegrees);
+    KeepStoryClear(area);
     Button(
         "Continue story", area, Whole, "", [this] { owner_.ContinueNarration(); }, Clear);
     Element& line = Rect("Cabinet narration", area, Whole);
@@ -142,6 +147,29 @@ void BStageUI::DrawNarration() {
     narration_ = &text;
     NarrationWaitMark::Add(text, [this] { return StoryWaitsForTap(); });
     UpdateNarration();
+}
+
+void BStageUI::KeepStoryClear(const Element& area) {
+    GameplayVignetteGraphic* vignette = vignette_.Get();
+    if (vignette == nullptr) {
+        return;
+    }
+    const RectTransform& story = area.Transform();
+    const RectTransform& under = vignette->GetElement().Transform();
+    const qm::Rect r = story.LocalRect();
+    const std::array<Vector2, 4> local{
+        Vector2{r.XMin() - StoryClearMargin, r.YMin() - StoryClearMargin},
+        Vector2{r.XMin() - StoryClearMargin, r.YMax() + StoryClearMargin},
+        Vector2{r.XMax() + StoryClearMargin, r.YMax() + StoryClearMargin},
+        Vector2{r.XMax() + StoryClearMargin, r.YMin() - StoryClearMargin}};
+    std::array<Vector2, 4> corners{};
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const Vector2 screen = story.LocalToWorld().Apply(local[i]);
+        if (!under.ScreenToLocal(screen, camera_.Get(), corners[i])) {
+            return;
+        }
+    }
+    vignette->KeepClear(corners);
 }
 
 bool BStageUI::StoryWaitsForTap() const {

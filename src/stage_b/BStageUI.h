@@ -30,6 +30,7 @@ class Camera;
 class CurvedNarrationText;
 class Element;
 class FontAsset;
+class GameplayVignetteGraphic;
 class Image;
 class RawImage;
 class SentenceNarration;
@@ -160,6 +161,7 @@ private:
     void DrawStateOverlays();
     void DrawSpecimenMoth();
     void DrawKettlePanels();
+    void ReadoutPlate(const std::string& name, const hotspot::PixelRect& area);
     void DrawSideboardDoors();
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
     // Patches over the living room's first view and the sink (BStageUIScreens.cpp).
@@ -189,6 +191,9 @@ private:
     void CloseButton(const std::string& name, const std::string& artwork, Element& parent,
                      Action action);
     void DrawNarration();
+    // The vignette darkens the floor where the story's sheet runs off the screen; it stays clear
+    // under the story.
+    void KeepStoryClear(const Element& area);
     // Whether a tap on the cabinet story would dismiss it now.
     bool StoryWaitsForTap() const;
     void DrawEnding();
@@ -207,10 +212,12 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> items_;
     std::shared_ptr<FontAsset> latinFont_;
     std::shared_ptr<FontAsset> chineseFont_;
+    Handle<Camera> camera_;
     Handle<Element> canvas_;
     Handle<Element> viewport_;
     Handle<Element> content_;
     Handle<CurvedNarrationText> narration_;
+    Handle<GameplayVignetteGraphic> vignette_;
     Handle<Image> fade_;
     Handle<Text> transitionText_;
     std::shared_ptr<SentenceNarration> transitionReveal_;
