@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "artwork/PaperCardGraphic.h"
 #include "artwork/PuzzleCloseGraphic.h"
+#include "menus/MenuLayout.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -111,22 +113,26 @@ void BStageUI::DrawInventory() {
     const auto showcased = owner_.ShowcasedItem();
     for (std::int32_t slot = 0; slot < BStageProgress::ItemsPerPage; ++slot) {
         const std::int32_t position = slot + BStageProgress::ItemsPerPage * progress.inventoryPage;
-        std::optional<BItem> item;
-        if (position >= 0 && position < static_cast<std::int32_t>(inventory.size())) {
-            item = static_cast<BItem>(inventory[static_cast<std::size_t>(position)]);
-        }
+        const bool filled = position >= 0 && position < static_cast<std::int32_t>(inventory.size());
+        const BItem item =
+            filled ? static_cast<BItem>(inventory[static_cast<std::size_t>(position)]) : BItem{};
         // The showcased item is shown large instead.
-        if (item && item == showcased) {
-            item.reset();
-        }
-        const bool selected = item && static_cast<std::int32_t>(*item) == progress.selectedItem;
+        const bool shown = filled && item != showcased;
+        const bool selected = shown && static_cast<std::int32_t>(item) == progress.selectedItem;
         const qm::Rect area =
             P(SlotLeft, SlotTops[static_cast<std::size_t>(slot)], SlotWidth, SlotHeight);
         const std::string index = std::to_string(slot);
+        // White as a fresh card, laid on the room with an edge and a shadow.
+        constexpr float M = PaperCardGraphic::Margin;
+        Rect("Inventory card " + index, *content_,
+             P(SlotLeft - M, SlotTops[static_cast<std::size_t>(slot)] - M, SlotWidth + 2 * M,
+               SlotHeight + 2 * M))
+            .AddBehaviour<PaperCardGraphic>()
+            .SetRaycastTarget(false);
         Image& box = Box("Inventory " + index, *content_, area, selected ? Cyan : White, false);
-        const ItemText* text = item ? TextOf(*item) : nullptr;
+        const ItemText* text = shown ? TextOf(item) : nullptr;
         if (text != nullptr) {
-            if (const std::shared_ptr<Texture> picture = Item(ItemPath(*item))) {
+            if (const std::shared_ptr<Texture> picture = Item(ItemPath(item))) {
                 FittedPicture(text->enumName, box.GetElement(), SlotPicture, SlotWidth, SlotHeight,
                               picture);
             }
@@ -136,12 +142,17 @@ void BStageUI::DrawInventory() {
             [this, slot] { owner_.SelectItem(slot); }, Clear);
     }
     if (inventory.size() > static_cast<std::size_t>(BStageProgress::ItemsPerPage)) {
-        Button(
-            "Previous items", *content_, P(1695, 940, 40, 80), "‹",
-            [this] { owner_.InventoryPage(-1); }, Clear);
-        Button(
-            "Next items", *content_, P(1885, 940, 35, 80), "›", [this] { owner_.InventoryPage(1); },
-            Clear);
+        // Beside the slots the page is dark: the arrows read in paper ink.
+        MenuLayout::SetLabelInk(Button(
+                                    "Previous items", *content_, P(1695, 940, 40, 80), "‹",
+                                    [this] { owner_.InventoryPage(-1); }, Clear)
+                                    .GetElement(),
+                                Paper);
+        MenuLayout::SetLabelInk(Button(
+                                    "Next items", *content_, P(1885, 940, 35, 80), "›",
+                                    [this] { owner_.InventoryPage(1); }, Clear)
+                                    .GetElement(),
+                                Paper);
     }
 }
 
