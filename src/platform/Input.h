@@ -51,7 +51,6 @@ public:
     Vector2 StickDeflection(Stick stick) const { return sticks_[StickIndex(stick)]; }
     // Fingers on the screen at the end of this frame's pointer changes (the mouse not counted).
     std::size_t TouchesDown() const { return touchesDown_.size(); }
-    bool HasKeyboard() const { return true; }
     // The player steers with keys or a pad rather than a pointer: a focus key or a stick moved
     // last, not the mouse or a finger.
     bool Navigating() const { return navigating_; }

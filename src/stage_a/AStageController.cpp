@@ -68,8 +68,10 @@ double AStageController::NextUpdateDue() const {
 
 void AStageController::Update() {
     Input& input = GetEngine().GetInput();
-    if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ &&
-        !title_.TitleOpen()) {
+    const bool menuKeys = !isTransitioning_ && !title_.TitleOpen();
+    // Escape toggles the menu; the pad's Start only opens it.
+    if (menuKeys &&
+        (input.KeyWentDown(Key::Escape) || (input.KeyWentDown(Key::Pause) && !MenuOpen()))) {
         ToggleMenu();
     }
     if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
