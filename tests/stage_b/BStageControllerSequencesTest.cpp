@@ -164,6 +164,7 @@ TEST_F(BStageSequenceTest, InterruptedDarkRoomResumesOnTheMatchesFloor) {
 }
 
 TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsToTitle) {
+    UseShortFilm();
     BStageProgress record;
     record.endingReached = true;
     BStageController& c = LaunchWith(record);
@@ -172,7 +173,7 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     EXPECT_EQ(Playing("DoorCreak"), 0u);
     EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_NE(c.EndingVideo(), nullptr);
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return LeftForTitle(); }, 30.0));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
@@ -180,6 +181,7 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
 // which lets go of every picture nothing holds; once the title has had its frames, the
 // ending lets go of it too.
 TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesTheLoad) {
+    UseShortFilm();
     StartEngine();
     engine_->GetResources().ForceBackgroundDecodes();
     BStageProgress record;
@@ -187,7 +189,7 @@ TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesThe
     LaunchWith(record);
     const std::string background = BStageController::TitleBackground;
     EXPECT_FALSE(engine_->GetResources().IsLoaded(background));
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return LeftForTitle(); }, 30.0));
     ASSERT_EQ(engine_->Scenes().ActiveScene(), BStageController::TitleScene);
     EXPECT_TRUE(engine_->GetResources().IsLoaded(background));
     EXPECT_NE(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
