@@ -129,7 +129,7 @@ TEST_F(AStageScreenshotTest, ScreensShowTheirWordsAndRedrawInPartAsWhole) {
     const Color ink = MenuPainter::Hex("#332C25");
     const Color black{0.0f, 0.0f, 0.0f, 1.0f};
     WindowedGame game;
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     const auto title = Shoot(game, "01-title");
     ASSERT_NE(title, nullptr);
     EXPECT_LT(ShareOf(*title, AreaOf(game, "Title Background"), black), 0.9) << "painted";

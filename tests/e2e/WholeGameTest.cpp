@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "platform/LogCapture.h"
 #include "platform/Texture.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/StreamingAudioSource.h"
 #include "platform/video/VideoPlayer.h"
 #include "session/GameSession.h"
 #include "stage_b/EndingVideoPlayer.h"
@@ -212,6 +214,9 @@ struct FilmRecord {
     std::vector<std::uint64_t> frames;  // a hash of each frame's pixels while it played
     int brightestSample = 0;
     double lastTime = 0.0;
+    int width = 0;
+    int height = 0;
+    double soundSeconds = 0.0;  // what the film had given its sound when last seen
 };
 
 // Every few hundredth byte: enough to tell pictures of a film apart, and quick.
@@ -239,6 +244,12 @@ void Record(const EndingVideoPlayer& film, FilmRecord& record) {
         std::max(record.brightestSample, pixels[sample] + pixels[sample + 1] + pixels[sample + 2]);
     record.frames.push_back(HashOf(pixels));
     record.lastTime = player->Time();
+    record.width = frame.Width();
+    record.height = frame.Height();
+    if (const auto& sound = film.AudioSource()) {
+        record.soundSeconds = static_cast<double>(sound->PlayedFrames() + sound->QueuedFrames()) /
+                              VideoPlayer::SoundRate;
+    }
 }
 
 // From the title through both stages and the film back to the title, as the game runs with a
@@ -337,6 +348,12 @@ TEST(WholeGameTest, EveryAssetOpensThroughTheReaderAndTheFilmPlaysToItsEnd) {
     EXPECT_GE(film.lastTime, ClipSeconds - PlayScriptRunner::FrameSeconds);
     EXPECT_GT(film.brightestSample, 150) << "the film's window never reached its surface";
     EXPECT_GE(film.frames.size(), static_cast<std::size_t>(ClipSeconds * 60.0 * 0.9));
+    EXPECT_EQ(film.width, 1280);
+    EXPECT_EQ(film.height, 720);
+    // The film's own length, as the tool that made it wrote it down, all of it with sound.
+    std::ifstream facts(fs::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "BStage/EndingCredits.json");
+    const double seconds = nlohmann::json::parse(facts).at("filmSeconds").get<double>();
+    EXPECT_NEAR(film.soundSeconds, seconds, seconds * 0.01);
 }
 
 }  // namespace

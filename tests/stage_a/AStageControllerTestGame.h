@@ -140,9 +140,13 @@ public:
     }
     void PressEscape() { driver_.PressEscape(); }
 
+    // Until the title's moth intro has flown and its menu takes taps.
+    void WaitForTheMoth() {
+        ASSERT_TRUE(StepUntil([this] { return session_.moth.introComplete; }, 10.0));
+    }
     // Waits out the title's moth intro, then starts a new game.
     void StartNewGame() {
-        StepSeconds(8.0);
+        WaitForTheMoth();
         Click("NewGame");
     }
     // Lets the quote finish and taps past it.
