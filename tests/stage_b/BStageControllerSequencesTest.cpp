@@ -185,7 +185,7 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
 }
 
 // The game's own assets with short films in place of the ending's: three seconds each, their
-// credits from the first second on.
+// credits from the first second on, played on frames that wait for them.
 class ShortFilmTest : public BStageSequenceTest {
 protected:
     void SetUp() override {
@@ -198,6 +198,7 @@ protected:
         std::filesystem::copy_file(clips_.Path("sound.mp4"), films / "EndingWings.mp4");
         test::WriteFileText(films / "EndingCredits.json",
                             R"({"creditsStartSeconds": 1.0, "filmSeconds": 3.0})");
+        framesAwaitWorkers_ = true;
         StartEngine({}, assets_.Path());
     }
 
@@ -227,14 +228,14 @@ TEST_F(ShortFilmTest, TheEndingScreenHoldsTheFilmAloneAndATapInTheCreditsEndsIt)
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(c.EndingVideo()->Clip(), EndingVideoPlayer::DefaultClip);
 
-    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmPlaying() && FilmTime() > 0.3; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return FilmPlaying() && FilmTime() > 0.3; }, 10.0));
     Driver().Click(*tap);
     EXPECT_FALSE(c.EndingVideo()->EndingEarly()) << "the story is watched to its credits";
-    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmTime() >= 1.2; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return FilmTime() >= 1.2; }, 10.0));
     Driver().Click(*ui.Find(BStageUI::EndingTapName));
     EXPECT_TRUE(c.EndingVideo()->EndingEarly());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); },
-                                    EndingVideoPlayer::CreditsFadeSeconds + 0.2));
+    ASSERT_TRUE(
+        StepUntil([&] { return LeftForTitle(); }, EndingVideoPlayer::CreditsFadeSeconds + 0.2));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 

@@ -32,14 +32,21 @@ protected:
         engine_.reset();
     }
 
-    // The game's 80-second film in place of a one-second test clip, and frames that wait for
-    // its decoder as a fixed-step run's do: the film then ends after its length of game time,
-    // however loaded the machine is. For tests of what the ending does, not of the film.
+    // The game's 80-second films (both endings) in place of a one-second test clip, and frames
+    // that wait for its decoder as a fixed-step run's do: the film then ends after its length of
+    // game time, however loaded the machine is. For tests of what the ending does, not of the
+    // film.
     void UseShortFilm() {
-        std::filesystem::create_directories(film_.Path() / "BStage");
-        std::filesystem::create_symlink(ClipFolder("one-second").Path("sound.mp4"),
-                                        film_.Path() / "BStage" / "Ending.mp4");
+        const std::filesystem::path films = film_.Path() / "BStage";
+        std::filesystem::create_directories(films);
+        for (const char* film : {"Ending.mp4", "EndingWings.mp4"}) {
+            std::filesystem::create_symlink(ClipFolder("one-second").Path("sound.mp4"),
+                                            films / film);
+        }
+        WriteFileText(films / "EndingCredits.json",
+                      R"({"creditsStartSeconds": 0.5, "filmSeconds": 1.0})");
         shortFilm_ = true;
+        framesAwaitWorkers_ = true;
     }
 
     void StartEngine(std::vector<std::string> arguments = {},
@@ -49,6 +56,8 @@ protected:
         options.assetsDirectory = assets;
         if (shortFilm_) {
             options.resourcesOverlay = film_.Path();
+        }
+        if (framesAwaitWorkers_) {
             options.fixedStep = Frame;
         }
         options.dataDirectory = data_.Path();
@@ -114,6 +123,8 @@ protected:
     TemporaryDirectory data_;
     TemporaryDirectory film_;
     bool shortFilm_ = false;
+    // Frames wait for the pictures and the film they need, as a fixed-step run's do.
+    bool framesAwaitWorkers_ = false;
     // Outlives the engine, as main's does.
     GameSession session_;
     std::unique_ptr<Engine> engine_;
