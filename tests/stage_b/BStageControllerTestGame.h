@@ -14,7 +14,7 @@
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 #include "stage_b/BStageUI.h"
-#include "support/ClipFolder.h"
+#include "support/ShortFilms.h"
 #include "support/TestSupport.h"
 #include "support/UiDriver.h"
 
@@ -32,20 +32,11 @@ protected:
         engine_.reset();
     }
 
-    // The game's 80-second films (both endings) in place of a one-second test clip, and frames
-    // that wait for its decoder as a fixed-step run's do: the film then ends after its length of
-    // game time, however loaded the machine is. For tests of what the ending does, not of the
-    // film.
+    // A one-second clip in place of each 80-second film, and frames that wait for its decoder
+    // as a fixed-step run's do: the film then ends after its length of game time, however
+    // loaded the machine is. For tests of what the ending does, not of the film.
     void UseShortFilm() {
-        const std::filesystem::path films = film_.Path() / "BStage";
-        std::filesystem::create_directories(films);
-        for (const char* film : {"Ending.mp4", "EndingWings.mp4"}) {
-            std::filesystem::create_symlink(ClipFolder("one-second").Path("sound.mp4"),
-                                            films / film);
-        }
-        WriteFileText(films / "EndingCredits.json",
-                      R"({"creditsStartSeconds": 0.5, "filmSeconds": 1.0})");
-        shortFilm_ = true;
+        films_.emplace();
         framesAwaitWorkers_ = true;
     }
 
@@ -54,8 +45,8 @@ protected:
         EngineOptions options;
         options.headless = true;
         options.assetsDirectory = assets;
-        if (shortFilm_) {
-            options.resourcesOverlay = film_.Path();
+        if (films_) {
+            options.resourcesOverlay = films_->Path();
         }
         if (framesAwaitWorkers_) {
             options.fixedStep = Frame;
@@ -121,8 +112,7 @@ protected:
     }
 
     TemporaryDirectory data_;
-    TemporaryDirectory film_;
-    bool shortFilm_ = false;
+    std::optional<ShortFilms> films_;
     // Frames wait for the pictures and the film they need, as a fixed-step run's do.
     bool framesAwaitWorkers_ = false;
     // Outlives the engine, as main's does.
