@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPaths.h"
@@ -47,7 +48,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
     resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
-    preferences_ = Preferences(dataDirectory_ / "preferences.json");
+    preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
+                                                      : dataDirectory_ / "preferences.json");
     preferences_.Load();
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
@@ -80,20 +82,39 @@ void Engine::ResolveDirectories() {
     generatedDirectory_ =
         !options_.generatedDirectory.empty() ? options_.generatedDirectory : data / "generated";
 
-    if (!options_.dataDirectory.empty()) {
-        dataDirectory_ = options_.dataDirectory;
-    } else if (const char* fromEnvironment = std::getenv("QUILLMERE_DATA_DIR");
-               fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        dataDirectory_ = fromEnvironment;
-    } else {
-        dataDirectory_ = SdlPaths::PreferenceDirectory();
+    dataDirectory_ = ChosenDataDirectory();
+    // The copy that starts first owns the directory. Another copy that holds it now is told
+    // when this one writes: its saves and preferences wait until that copy quits.
+    if (!dataDirectory_.empty()) {
+        DataDirectoryLock::Hold(dataDirectory_);
+    }
+}
+
+// Empty, with a warning, when there is nowhere to keep the player's files: saves and preferences
+// are then off rather than written to the current folder.
+std::filesystem::path Engine::ChosenDataDirectory() const {
+    std::filesystem::path chosen = options_.dataDirectory;
+    std::string failure;
+    if (chosen.empty()) {
+        const char* fromEnvironment = std::getenv("QUILLMERE_DATA_DIR");
+        chosen = fromEnvironment != nullptr && *fromEnvironment != '\0'
+                     ? std::filesystem::path(fromEnvironment)
+                     : SdlPaths::PreferenceDirectory(failure);
     }
     std::error_code error;
-    std::filesystem::create_directories(dataDirectory_, error);
-    if (error) {
-        Log::Warning("Could not create the data directory " + dataDirectory_.string() + ": " +
-                     error.message());
+    if (!chosen.empty()) {
+        chosen = std::filesystem::absolute(chosen, error);
+        std::filesystem::create_directories(chosen, error);
+        if (error || !std::filesystem::is_directory(chosen, error)) {
+            failure = "cannot make " + chosen.string() + ": " +
+                      (error ? error.message() : std::string("not a folder"));
+            chosen.clear();
+        }
     }
+    if (chosen.empty()) {
+        Log::Warning("No data directory (" + failure + "): saving and preferences are off");
+    }
+    return chosen;
 }
 
 bool Engine::StartSession(std::string& failure) {

@@ -95,6 +95,7 @@ public:
     // error, since a sound played into nothing would hide the missing composition.
     AudioEngine& Audio();
     void UseAudio(AudioEngine& audio) { audio_ = &audio; }
+    // Where the player's files live; empty when there is no usable folder, and saving is off.
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
     const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
@@ -157,6 +158,7 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    std::filesystem::path ChosenDataDirectory() const;
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);
     void Present();
