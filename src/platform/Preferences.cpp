@@ -70,7 +70,8 @@ bool Preferences::Flush() {
     }
     if (const std::optional<StorageFailure> refusal =
             DataDirectoryLock::Hold(file_.parent_path())) {
-        Log::Warning("Could not write preferences " + file_.string() + ": " + refusal->what());
+        Log::WarningAbout(file_.parent_path(),
+                          "Could not write preferences " + file_.string() + ": " + refusal->what());
         return false;
     }
     if (!readUnderLock_) {
@@ -91,7 +92,8 @@ bool Preferences::Flush() {
         changes_.clear();
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("Could not write preferences " + file_.string() + ": " + error.what());
+        Log::WarningAbout(file_.parent_path(),
+                          "Could not write preferences " + file_.string() + ": " + error.what());
         return false;
     }
 }

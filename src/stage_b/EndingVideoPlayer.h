@@ -40,6 +40,7 @@ public:
     bool Finished() const { return finished_; }
 
 protected:
+    double NextUpdateDue() const override { return player_ && !finished_ ? DueNow : DueNever; }
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;

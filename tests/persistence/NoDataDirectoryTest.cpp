@@ -43,7 +43,8 @@ TEST(NoDataDirectoryTest, WithoutAUsableHomeSavingIsOffAndNothingIsWrittenElsewh
                 QUILLMERE_BINARY + " --headless --play-script " + script.string(),
             &output);
         EXPECT_EQ(status, 0) << test.name << "\n" << output;
-        EXPECT_NE(output.find("No data directory ("), std::string::npos) << test.name << output;
+        EXPECT_NE(output.find("; saving and preferences are off"), std::string::npos)
+            << test.name << output;
         EXPECT_TRUE(IsEmpty(started)) << test.name;
         EXPECT_EQ(test::ReadFileText(aFile), "not a folder") << test.name;
         EXPECT_FALSE(std::filesystem::exists("/Quillmere")) << test.name;

@@ -72,8 +72,8 @@ TEST(AStageUITest, TheMemoriesListPagesFourAtATime) {
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
-    game.Controller().OpenSaves();
-    game.Controller().ChangeSavePage(5);
+    game.Controller().Title().OpenSaves();
+    game.Controller().Title().ChangeSavePage(5);
     EXPECT_EQ(game.Find("Save Page")->GetBehaviour<Text>()->GetText(), "3 / 3");
     EXPECT_TRUE(game.Has("LoadSave8"));
     EXPECT_TRUE(game.Has("DeleteSave9"));
@@ -83,7 +83,7 @@ TEST(AStageUITest, TheMemoriesListPagesFourAtATime) {
 
 TEST(AStageUITest, NoMemoriesSaysSo) {
     AStageTestGame game;
-    game.Controller().OpenSaves();
+    game.Controller().Title().OpenSaves();
     EXPECT_EQ(game.Find("Save Detail")->GetBehaviour<Text>()->GetText(), "暂无存档");
     EXPECT_FALSE(game.Has("LoadSave0"));
     EXPECT_FALSE(game.Has("NextSavePage"));

@@ -7,9 +7,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -223,7 +225,10 @@ TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
     ASSERT_TRUE(player_->AudioSource());
     const StreamingAudioSource& audio = *player_->AudioSource();
     const auto pushed = static_cast<double>(audio.PlayedFrames() + audio.QueuedFrames());
-    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * 7.0, VideoPlayer::SoundRate * 0.01);
+    // The film's own length, as the tool that made it wrote it down.
+    std::ifstream facts(engine_->GeneratedDirectory() / "BStage/EndingCredits.json");
+    const double seconds = nlohmann::json::parse(facts).at("filmSeconds").get<double>();
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * seconds, VideoPlayer::SoundRate * 0.01);
     EXPECT_EQ(host_->starts, 1);
     EXPECT_TRUE(player_->Finished());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);

@@ -51,8 +51,10 @@ std::string SaveFromTheRoomScript(const std::string& notice) {
            notice + "\"\n";
 }
 
-int RunGame(const std::string& arguments, std::string* output) {
-    return RunCommand(std::string(QUILLMERE_BINARY) + " " + arguments, output);
+int RunGame(const std::string& arguments, std::string* output, const std::string& environment) {
+    return RunCommand((environment.empty() ? "" : "env " + environment + " ") + QUILLMERE_BINARY +
+                          " " + arguments,
+                      output);
 }
 
 int RunCommand(const std::string& command, std::string* output) {

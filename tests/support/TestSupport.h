@@ -27,6 +27,8 @@ std::string SaveFromTheRoomScript(const std::string& notice);
 // Runs a shell command; returns its exit code, standard output and error in `output`.
 int RunCommand(const std::string& command, std::string* output = nullptr);
 // Runs the game executable with these arguments; returns its exit code, output in `output`.
-int RunGame(const std::string& arguments, std::string* output = nullptr);
+// `environment` is what env(1) takes before the command: "-u DISPLAY SDL_VIDEODRIVER=x11".
+int RunGame(const std::string& arguments, std::string* output = nullptr,
+            const std::string& environment = "");
 
 }  // namespace qm::test

@@ -42,13 +42,15 @@ bool MakeFolders(const std::filesystem::path& folder, std::string& failure) {
     for (const std::filesystem::path& part : folder) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-            failure = "cannot make " + made.string() + ": " + std::strerror(errno);
+            failure = "Could not create the data directory " + folder.string() + ": " +
+                      std::strerror(errno);
             return false;
         }
     }
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        failure = folder.string() + " is not a folder";
+        failure = "Could not create the data directory " + folder.string() + ": " +
+                  std::strerror(ENOTDIR);
         return false;
     }
     return true;
@@ -78,7 +80,7 @@ std::filesystem::path SdlPaths::PreferenceDirectory(std::string& failure) {
         const std::filesystem::path home = AbsoluteVariable("HOME");
         std::error_code error;
         if (home.empty() || !std::filesystem::is_directory(home, error)) {
-            failure = "neither XDG_DATA_HOME nor HOME names a folder";
+            failure = "No data directory: neither XDG_DATA_HOME nor HOME names a folder";
             return {};
         }
         base = home / ".local" / "share";

@@ -30,6 +30,13 @@ public:
     static constexpr int MinimumWidth = 160;
     static constexpr int MinimumHeight = 90;
 
+    static constexpr const char* NoDisplayMessage =
+        "no display: set DISPLAY, or run with --headless";
+
+    // A desktop without X or Wayland, and no video driver chosen (SDL_VIDEODRIVER=offscreen
+    // needs none): said before anything starts.
+    static bool DisplayMissing();
+
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -37,6 +44,8 @@ public:
 
     // False with the reason when no window or no GL ES 3 context can be had.
     bool Open(const EngineOptions& options, Preferences& preferences, std::string& failure);
+    // Open failed because there is no display (and no driver was chosen that needs none).
+    bool NoDisplay() const { return noDisplay_; }
 
     bool HasVsync() const { return vsync_; }
     void DrawableSize(int& width, int& height) const;
@@ -85,6 +94,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool noDisplay_ = false;
     Preferences* memory_ = nullptr;  // null: the window is not remembered
     Placement windowed_;             // the window's place when not full screen
     SDL_Cursor* hand_ = nullptr;
