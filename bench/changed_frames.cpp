@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "content/SentenceNarration.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/text/FontAsset.h"
-#include "session/TitleMothAnimation.h"
+#include "session/GameSession.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 
@@ -37,9 +36,9 @@ double Percentile(std::vector<double> values, double share) {
 class WindowedGame {
 public:
     bool Start(benchmark::State& state, const std::string& scene) {
-        qm::TitleMothAnimation::ResetSession();
-        qm::PuzzleBgmPlayer::ResetForPlaySession();
-        qm::BStageController::ResetStatics();
+        // A fresh session and font cache, as a new process starts with.
+        engine_.reset();
+        session_ = std::make_unique<qm::GameSession>();
         qm::FontAsset::ClearCache();
         qm::EngineOptions options;
         options.headless = false;
@@ -54,7 +53,7 @@ public:
             return false;
         }
         renderer_ = qm::UIRenderer::AddTo(*engine_);
-        qm::GameScenes::Register(*engine_);
+        qm::GameScenes::Register(*engine_, *session_);
         engine_->Scenes().LoadNow(scene);
         Settle();
         return true;
@@ -91,6 +90,7 @@ public:
     qm::Engine& GetEngine() { return *engine_; }
 
 private:
+    std::unique_ptr<qm::GameSession> session_;
     std::unique_ptr<qm::Engine> engine_;
     qm::UIRenderer* renderer_ = nullptr;
 };
