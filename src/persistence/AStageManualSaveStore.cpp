@@ -285,7 +285,7 @@ std::vector<AStageManualSave> AStageManualSaveStore::Load(const AStageDefinition
     return saves;
 }
 
-void AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
+bool AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
                                  bool removeFromBackup) {
     if (Directory().empty()) {
         throw StorageFailure(StorageFailure::Kind::NoDataDirectory,
@@ -332,6 +332,7 @@ void AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
         std::filesystem::remove(TemporaryPath(), ignored);
         throw;
     }
+    const bool keptOthers = ids.size() > IdsOf(saves).size();
     known_ = std::move(ids);
     // The new list is in place; a failed flush of the directory only weakens durability.
     try {
@@ -339,6 +340,7 @@ void AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
     } catch (const std::exception& failure) {
         Log::Warning(std::string("Saved, but ") + failure.what());
     }
+    return keptOthers;
 }
 
 }  // namespace qm

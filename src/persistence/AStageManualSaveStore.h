@@ -45,8 +45,10 @@ public:
     // `saves`; only a slot this store knew of and `saves` leaves out is removed. Throws
     // StorageFailure (or std::system_error, with the system's reason) when the save is refused
     // or a write fails; the files then keep what they held. After a deletion pass
-    // removeFromBackup, so the deleted slot cannot return through the backup.
-    void Save(const std::vector<AStageManualSave>& saves, bool removeFromBackup = false);
+    // removeFromBackup, so the deleted slot cannot return through the backup. True when the
+    // file now holds usable slots besides `saves`, kept from another copy: a caller that keeps
+    // the list in memory reads it again.
+    bool Save(const std::vector<AStageManualSave>& saves, bool removeFromBackup = false);
 
 private:
     std::filesystem::path Directory() const;
