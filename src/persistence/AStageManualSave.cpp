@@ -35,8 +35,4 @@ std::string AStageManualSave::SavedAtNow() {
     return FormatSavedAt(std::chrono::sys_seconds(std::chrono::seconds(now.tv_sec)));
 }
 
-std::string AStageManualSave::FormatSavedAt(std::chrono::system_clock::time_point time) {
-    return FormatSavedAt(std::chrono::floor<std::chrono::seconds>(time));
-}
-
 }  // namespace qm

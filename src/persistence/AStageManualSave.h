@@ -30,8 +30,6 @@ struct AStageManualSave {
     static std::string FormatSavedAt(std::chrono::sys_seconds time);
     // The label of a slot saved now, the clock read in whole seconds.
     static std::string SavedAtNow();
-    // Until the stages take SavedAtNow: rounds down to the second, also before 1970.
-    static std::string FormatSavedAt(std::chrono::system_clock::time_point time);
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {

@@ -7,6 +7,7 @@
 
 #include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlSession.h"
@@ -126,6 +127,7 @@ bool Engine::StartSession(std::string& failure) {
         failure = "Assets folder not found: " + assetsDirectory_.string();
         return false;
     }
+    QuitSignals::Catch();
     session_ = std::make_unique<SdlSession>();
     if (!session_->Start(failure)) {
         session_.reset();
@@ -272,6 +274,9 @@ void Engine::Step(double unscaledDelta) {
     }
     {
         const FrameStats::Scope scope("events");
+        if (const int signal = QuitSignals::Take(); signal != 0) {
+            EndForSignal(signal);
+        }
         if (session_) {
             SdlEventPump::Poll(*this, window_.get());
         }
@@ -488,6 +493,14 @@ bool Engine::OpenURL(const std::string& address) {
 
 void Engine::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
+}
+
+void Engine::EndForSignal(int signal) {
+    Log::Warning("Ending on signal " + std::to_string(signal) +
+                 ": the game in progress is kept for the next start");
+    SetApplicationPaused(true);
+    endingSignal_ = signal;
+    quitRequested_ = true;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

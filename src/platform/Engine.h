@@ -110,8 +110,15 @@ public:
     const std::vector<std::string>& CommandLineArguments() const { return options_.arguments; }
     bool HasArgument(std::string_view argument) const;
 
+    // The player's own quit (a menu's exit, the window closed).
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Whether the game ends because the player asked, not because the system sent a signal:
+    // only then is the game in progress forgotten.
+    bool QuitByPlayer() const { return quitRequested_ && endingSignal_ == 0; }
+    // A signal from outside (QuitSignals): the app goes to the background first, as before the
+    // system ends a paused app, so the game in progress is kept; then the game ends.
+    void EndForSignal(int signal);
 
     // Opens the address in the system browser; tests may replace the opener.
     bool OpenURL(const std::string& address);
@@ -202,6 +209,7 @@ private:
     bool pictureChanged_ = false;
     bool lastFramePresented_ = false;
     bool quitRequested_ = false;
+    int endingSignal_ = 0;
     bool applicationPaused_ = false;
     std::chrono::steady_clock::time_point lastFrameTime_;
 };

@@ -8,10 +8,10 @@
 
 #include "content/AStageDefinition.h"
 #include "content/RecordJson.h"
-#include "persistence/AStageManualSaveList.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/LogCapture.h"
 #include "platform/StorageFailure.h"
+#include "support/SaveFiles.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -429,20 +429,6 @@ TEST_F(AStageManualSaveStoreTest, FailedWritesReachTheCallerAndKeepTheFiles) {
     EXPECT_EQ(test::ReadFileText(directory.Path() / "file"), "");
 }
 
-// A list whose file text is exactly `bytes` long: `slots` after one slot padded to fit.
-std::vector<AStageManualSave> ListOfSize(std::size_t bytes, std::vector<AStageManualSave> slots) {
-    AStageManualSave padding = Slot("padding");
-    padding.savedAt.clear();
-    slots.push_back(padding);
-    std::vector<Json> stored;
-    for (const AStageManualSave& slot : slots) {
-        stored.push_back(RecordJson::Write(slot));
-    }
-    const std::size_t unpadded = AStageManualSaveList::Text(stored).size();
-    slots.back().savedAt = std::string(bytes - unpadded, 'x');
-    return slots;
-}
-
 StorageFailure::Kind RefusalOf(AStageManualSaveStore& store,
                                const std::vector<AStageManualSave>& saves) {
     try {
@@ -460,7 +446,7 @@ constexpr std::size_t SmallLimit = 64 << 10;
 // before any file changes, and one exactly at the limit reads back.
 TEST_F(AStageManualSaveStoreTest, TheWriterStopsAtTheReadersLimit) {
     store = AStageManualSaveStore(store.Path(), SmallLimit);
-    const std::vector<AStageManualSave> atLimit = ListOfSize(SmallLimit, {Slot("newest")});
+    const std::vector<AStageManualSave> atLimit = test::ListOfSize(SmallLimit, {Slot("newest")});
     std::vector<AStageManualSave> below(atLimit.begin() + 1, atLimit.end());
     store.Save(below);
     store.Save(atLimit);
@@ -482,8 +468,7 @@ TEST_F(AStageManualSaveStoreTest, TheWriterStopsAtTheReadersLimit) {
 // large, kept byte for byte and never saved over, whichever of the two files it is.
 TEST_F(AStageManualSaveStoreTest, AFileTooLargeToReadIsKeptAndNotSavedOver) {
     store = AStageManualSaveStore(store.Path(), SmallLimit);
-    const std::string huge =
-        AStageManualSaveList::Text({RecordJson::Write(ListOfSize(SmallLimit + 1, {})[0])});
+    const std::string huge = test::SaveFileOfSize(SmallLimit + 1, {});
     const std::string readable = ListText(2, {SlotJson("readable")});
     for (const bool hugeMain : {true, false}) {
         WriteMain(hugeMain ? huge : readable);
@@ -541,11 +526,6 @@ TEST(AStageManualSaveTest, LabelsTellFarClocksRight) {
                       east ? test.eightEast : test.utc)
                 << test.seconds << " in " << name;
         }
-        const auto halfBefore1970 = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::milliseconds(-500)));
-        EXPECT_EQ(AStageManualSave::FormatSavedAt(halfBefore1970),
-                  east ? "1970-01-01 07:59:59" : "1969-12-31 23:59:59");
     }
     if (zone == nullptr) {
         unsetenv("TZ");

@@ -17,7 +17,8 @@ bool IsEmpty(const std::filesystem::path& folder) {
 TEST(NoDataDirectoryTest, WithoutAUsableHomeSavingIsOffAndNothingIsWrittenElsewhere) {
     test::TemporaryDirectory scratch;
     const auto script = scratch.Path() / "save.play";
-    test::WriteFileText(script, test::SaveFromTheRoomScript("保存失败，请检查设备存储空间后重试"));
+    test::WriteFileText(
+        script, test::SaveFromTheRoomScript("保存失败，这台设备上没有可以存放存档的文件夹"));
     const auto aFile = scratch.Path() / "a-file";
     test::WriteFileText(aFile, "not a folder");
     const std::string file = aFile.string();

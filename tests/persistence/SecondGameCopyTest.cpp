@@ -13,7 +13,8 @@ TEST(SecondGameCopyTest, AGameStartedOnADirectoryInUseShowsTheSaveFailure) {
     test::TemporaryDirectory data;
     ASSERT_FALSE(DataDirectoryLock::Hold(data.Path()).has_value());
     const auto script = data.Path() / "save.play";
-    test::WriteFileText(script, test::SaveFromTheRoomScript("保存失败，请检查设备存储空间后重试"));
+    test::WriteFileText(
+        script, test::SaveFromTheRoomScript("保存失败，游戏正在另一个窗口中运行，请关闭它后重试"));
     std::string output;
     EXPECT_EQ(test::RunGame("--headless --fixed-step 0.02 --play-script " + script.string() +
                                 " --data-dir " + data.Path().string(),
