@@ -19,6 +19,10 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 # Only to quiet the sound library's own messages (src/platform/audio/AlsaMessages.cpp).
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
+# The generators' and checks' scripts run on Debian's own Python 3, never on one that a
+# developer's PATH puts first.
+find_program(QUILLMERE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
 find_path(STB_INCLUDE_DIR stb_rect_pack.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_headers INTERFACE)
 target_include_directories(stb_headers SYSTEM INTERFACE "${STB_INCLUDE_DIR}")

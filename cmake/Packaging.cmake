@@ -15,7 +15,7 @@ endforeach()
 # The copyright file is written from the one third-party list the film's credits read too.
 add_custom_command(
   OUTPUT "${doc_dir}/copyright"
-  COMMAND python3 "${CMAKE_SOURCE_DIR}/packaging/make-copyright.py"
+  COMMAND "${QUILLMERE_PYTHON3}" "${CMAKE_SOURCE_DIR}/packaging/make-copyright.py"
           "${CMAKE_SOURCE_DIR}/packaging/third-party.json" "${doc_dir}/copyright"
   DEPENDS "${CMAKE_SOURCE_DIR}/packaging/make-copyright.py"
           "${CMAKE_SOURCE_DIR}/packaging/third-party.json"

@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/AtomicFile.h"
@@ -59,7 +60,7 @@ void Preferences::Read(const nlohmann::ordered_json& document) {
         if (value.is_number()) {
             values_[key] = ToFloat(value);
         } else {
-            others_[key] = value;
+            others_[key] = JsonText::Dump(value);
         }
     }
 }
@@ -77,7 +78,10 @@ bool Preferences::Flush() {
     if (!readUnderLock_) {
         ReadAgainKeepingChanges();
     }
-    std::map<std::string, nlohmann::ordered_json> entries = others_;
+    std::map<std::string, nlohmann::ordered_json> entries;
+    for (const auto& [key, text] : others_) {
+        entries[key] = nlohmann::ordered_json::parse(text);
+    }
     for (const auto& [key, value] : values_) {
         entries[key] = JsonText::FloatValue(value);
     }

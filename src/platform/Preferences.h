@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -38,8 +38,9 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, float> values_;
-    std::map<std::string, nlohmann::ordered_json> others_;  // not numbers: kept as read
-    std::map<std::string, std::optional<float>> changes_;   // unwritten; nothing: deleted
+    // Not numbers: kept as read, as JSON text.
+    std::map<std::string, std::string> others_;
+    std::map<std::string, std::optional<float>> changes_;  // unwritten; nothing: deleted
     bool unreadable_ = false;
     bool readUnderLock_ = false;
 };

@@ -99,6 +99,28 @@ TEST(AStageControllerMenusTest, ExitOffersToSaveOnlyWhileSomethingIsUnsaved) {
     EXPECT_TRUE(game.GetEngine().QuitRequested());
 }
 
+// The title holding a second-stage game asks about that game, not about the room behind it.
+TEST(AStageControllerMenusTest, TheTitlesExitAsksAboutTheHeldSecondStageGame) {
+    AStageTestGame game;
+    StageHandOff& handOff = game.Session().handOff;
+    handOff.ReturningProgress = std::make_shared<BStageProgress>();
+    handOff.ReturningProgress->screen = BScreen::Study;
+    handOff.ReturningSavedProgressState = RecordJson::Text(*handOff.ReturningProgress);
+    game.GetEngine().Scenes().LoadNow(AStageScene::Name);
+    game.StepSeconds(1.0);
+    ASSERT_TRUE(game.Title().HasMemoryGame());
+
+    game.Click("ExitGame");
+    EXPECT_FALSE(game.Has("SaveAndExit")) << "the held game is as it was saved";
+    EXPECT_EQ(LabelOf(game, "Confirmation Detail"), "当前进度已保存");
+    game.Click("CancelExit");
+
+    handOff.ReturningProgress->Add(BItem::Wrench);
+    game.Click("ExitGame");
+    EXPECT_TRUE(game.Has("SaveAndExit")) << "the held game changed since its save";
+    EXPECT_EQ(LabelOf(game, "Confirmation Detail"), "不保存退出会丢失当前未保存的进度");
+}
+
 TEST(AStageControllerMenusTest, SavingTwiceKeepsTheNewestFirstAndSurvivesARestart) {
     test::TemporaryDirectory directory;
     std::vector<std::string> ids;

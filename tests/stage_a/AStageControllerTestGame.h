@@ -69,6 +69,7 @@ public:
 
     Engine& GetEngine() { return engine_; }
     GameSession& Session() { return session_; }
+    TitleController& Title() { return Controller().Title(); }
     // Null headless.
     UIRenderer* Renderer() { return renderer_; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }

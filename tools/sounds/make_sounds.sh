@@ -5,18 +5,20 @@
 # deterministic, so a build writes the same sound. A designer replaces a cue by putting a file
 # of the same path under assets/Resources.
 #
-# Usage: make_sounds.sh OUTPUT_DIR SOUND_FONT   (OUTPUT_DIR: the generated pack's Audio folder)
+# Usage: make_sounds.sh OUTPUT_DIR SOUND_FONT [PYTHON3]
+#   OUTPUT_DIR: the generated pack's Audio folder; PYTHON3: the interpreter (default python3)
 set -euo pipefail
 
 out=$1
 font=$2
+python=${3:-python3}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out/Music" "$out/Effects"
 
-python3 "$here/music/compose.py" "$work/midi"
-python3 "$here/foley.py" "$work/foley" &
+"$python" "$here/music/compose.py" "$work/midi"
+"$python" "$here/foley.py" "$work/foley" &
 foley=$!
 
 # render NAME KIND SECONDS: plays the piece, shapes its end, masters it.
@@ -40,7 +42,7 @@ render() {
     esac
     local level=effect
     [[ $kind == cue ]] || level=music
-    python3 "$here/loudness.py" master "$shaped" "$out/$name.ogg" "$level"
+    "$python" "$here/loudness.py" master "$shaped" "$out/$name.ogg" "$level"
 }
 
 pids=()
@@ -52,7 +54,7 @@ done <"$work/midi/pieces.txt"
 wait "$foley"
 for wav in "$work/foley"/*.wav; do
     name=$(basename "$wav" .wav)
-    python3 "$here/loudness.py" master "$wav" "$out/Effects/$name.ogg" effect &
+    "$python" "$here/loudness.py" master "$wav" "$out/Effects/$name.ogg" effect &
     pids+=($!)
     # Eight at a time: other builds share the machine.
     if ((${#pids[@]} % 8 == 0)); then wait "${pids[0]}"; fi
