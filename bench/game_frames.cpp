@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/GameScenes.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "content/SentenceNarration.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -18,7 +17,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/text/FontAsset.h"
 #include "session/BStageProgress.h"
-#include "session/TitleMothAnimation.h"
+#include "session/GameSession.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 
@@ -40,7 +39,10 @@ public:
     // Opens the scene and runs its first frame; false, with the benchmark skipped, when the
     // engine cannot start.
     bool Start(benchmark::State& state, const std::string& scene) {
-        ResetProcessState();
+        // A fresh session and font cache, as a new process starts with.
+        engine_.reset();
+        session_ = std::make_unique<qm::GameSession>();
+        qm::FontAsset::ClearCache();
         qm::EngineOptions options;
         options.fixedStep = FrameSeconds;
         options.windowWidth = 1920;
@@ -52,7 +54,7 @@ public:
             state.SkipWithError(failure.c_str());
             return false;
         }
-        qm::GameScenes::Register(*engine_);
+        qm::GameScenes::Register(*engine_, *session_);
         engine_->Scenes().LoadNow(scene);
         Frame();
         return true;
@@ -80,15 +82,10 @@ public:
         return count;
     }
 
-private:
-    // Everything a run of the app keeps between scenes, back to how a fresh process starts.
-    static void ResetProcessState() {
-        qm::TitleMothAnimation::ResetSession();
-        qm::PuzzleBgmPlayer::ResetForPlaySession();
-        qm::BStageController::ResetStatics();
-        qm::FontAsset::ClearCache();
-    }
+    const qm::GameSession& Session() const { return *session_; }
 
+private:
+    std::unique_ptr<qm::GameSession> session_;
     std::unique_ptr<qm::Engine> engine_;
     qm::DrawListBuilder builder_;
     qm::DrawList list_;
@@ -114,12 +111,12 @@ void StillTitleFrame(benchmark::State& state) {
         return;
     }
     for (int frame = 0; frame < 60 * 30; ++frame) {
-        if (qm::TitleMothAnimation::SharedSession().introComplete) {
+        if (game.Session().moth.introComplete) {
             break;
         }
         game.Frame();
     }
-    if (!qm::TitleMothAnimation::SharedSession().introComplete) {
+    if (!game.Session().moth.introComplete) {
         state.SkipWithError("the title's moth never finished");
         return;
     }

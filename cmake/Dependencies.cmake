@@ -16,6 +16,12 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# Only to quiet the sound library's own messages (src/platform/audio/AlsaMessages.cpp).
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+
+# The generators' and checks' scripts run on Debian's own Python 3, never on one that a
+# developer's PATH puts first.
+find_program(QUILLMERE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 find_path(STB_INCLUDE_DIR stb_rect_pack.h PATH_SUFFIXES stb REQUIRED)
 add_library(stb_headers INTERFACE)

@@ -10,6 +10,13 @@ file(CREATE_LINK "${QUILLMERE_ASSETS_DIR}" "${build_tree_data}/assets" SYMBOLIC)
 file(CREATE_LINK "${QUILLMERE_GENERATED_DIR}" "${build_tree_data}/generated" SYMBOLIC)
 
 install(TARGETS quillmere RUNTIME DESTINATION bin)
+# A stripped install (the package's) also drops the compiler's notes, as Debian's own
+# packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/quillmere\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(DIRECTORY "${QUILLMERE_ASSETS_DIR}/" DESTINATION "${QUILLMERE_DATA_DESTINATION}/assets")
 # The dot files are the generators' stamps, which only the build needs.
 install(DIRECTORY "${QUILLMERE_GENERATED_DIR}/"

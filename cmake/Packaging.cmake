@@ -12,8 +12,16 @@ foreach(document changelog quillmere.6)
     VERBATIM)
   list(APPEND compressed_docs "${doc_dir}/${document}.gz")
 endforeach()
-add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${doc_dir}/changelog.gz"
+# The copyright file is written from the one third-party list the film's credits read too.
+add_custom_command(
+  OUTPUT "${doc_dir}/copyright"
+  COMMAND "${QUILLMERE_PYTHON3}" "${CMAKE_SOURCE_DIR}/packaging/make-copyright.py"
+          "${CMAKE_SOURCE_DIR}/packaging/third-party.json" "${doc_dir}/copyright"
+  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/make-copyright.py"
+          "${CMAKE_SOURCE_DIR}/packaging/third-party.json"
+  VERBATIM)
+add_custom_target(package_docs ALL DEPENDS ${compressed_docs} "${doc_dir}/copyright")
+install(FILES "${doc_dir}/copyright" "${doc_dir}/changelog.gz"
   DESTINATION share/doc/quillmere)
 install(FILES "${doc_dir}/quillmere.6.gz" DESTINATION share/man/man6)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/lintian-overrides"

@@ -9,12 +9,12 @@
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/ScreenNotice.h"
 #include "platform/ui/UiProbe.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
         commandLine.engine.fixedStep = qm::PlayScriptRunner::FrameSeconds;
     }
 
+    // Made before the engine, so it outlives every object the scenes make.
+    qm::GameSession session;
     qm::Engine engine(commandLine.engine);
     engine.Stats().Milestone("engine");
     qm::AudioEngine::AddTo(engine);
@@ -76,16 +78,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
         return 1;
     }
-    qm::GameScenes::PrefetchFirstScene(engine);
+    qm::GameScenes::PrefetchFirstScene(engine, session);
     if (!engine.Start(failure)) {
         std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
-        return 1;
+        return engine.NoDisplay() ? 2 : 1;
     }
     qm::UIRenderer::AddTo(engine);
     engine.Stats().Milestone("renderer");
     qm::ScreenNotice::AddTo(engine);
-    qm::PuzzleBgmPlayer::ResetForPlaySession();
-    qm::GameScenes::Register(engine);
+    qm::GameScenes::Register(engine, session);
     if (engine.Scenes().IsRegistered(qm::GameScenes::FirstScene)) {
         engine.Scenes().LoadNow(qm::GameScenes::FirstScene);
         engine.Stats().Milestone("first scene");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/Handle.h"
 #include "platform/audio/AudioEventReference.h"
 
 namespace qm {
@@ -9,7 +10,7 @@ namespace qm {
 class Engine;
 class GameObject;
 
-// The one background-music voice of the whole run, shared by both stages. It plays on a host
+// The one background-music voice of a game session, shared by both stages. It plays on a host
 // object that survives scene loads, so a request from either scene replaces the music the
 // other one started. Every change passes through Stop, so two pieces only overlap during the
 // old one's fade-out.
@@ -19,17 +20,22 @@ public:
     static constexpr int StopFadeMilliseconds = 300;
 
     // Makes the event the background music unless it already is.
-    static void PlayIfNeeded(Engine& engine, const AudioEventReference& event);
-    static void Stop();
-    // Forgets everything; once when the app starts, and between tests.
-    static void ResetForPlaySession();
+    void PlayIfNeeded(Engine& engine, const AudioEventReference& event);
+    void Stop();
+    // Forgets everything, host included.
+    void ResetForPlaySession() { *this = PuzzleBgmPlayer(); }
 
-    static bool IsPlaying();
-    static std::uint32_t CurrentEventId();
-    static GameObject* Host();
+    bool IsPlaying() const { return isPlaying_; }
+    std::uint32_t CurrentEventId() const { return currentEventId_; }
+    GameObject* Host() const { return host_.Get(); }
 
 private:
-    static GameObject& EnsureHost(Engine& engine);
+    GameObject& EnsureHost(Engine& engine);
+
+    Handle<GameObject> host_;
+    AudioEventReference currentEvent_;
+    std::uint32_t currentEventId_ = 0;
+    bool isPlaying_ = false;
 };
 
 }  // namespace qm

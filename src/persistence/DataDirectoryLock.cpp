@@ -63,7 +63,7 @@ std::optional<std::string> DataDirectoryLock::Hold(const std::filesystem::path& 
     }
     Attempt attempt = TakeLock(key);
     if (attempt.refusal) {
-        Log::Warning(*attempt.refusal);
+        Log::WarningAbout(key, *attempt.refusal);
     }
     if (attempt.settled) {
         holdings.outcomes.emplace(key, attempt.refusal);

@@ -28,6 +28,16 @@ void Behaviour::SetEnabled(bool enabled) {
     NotifyActive(object_->ActiveInHierarchy());
 }
 
+double Behaviour::NextFrameDue() const {
+    if (!IsActiveAndEnabled()) {
+        return DueNever;
+    }
+    if (!started_) {
+        return DueNow;
+    }
+    return updatesNothing_ && lateUpdatesNothing_ ? DueNever : NextUpdateDue();
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && object_ != nullptr && object_->ActiveInHierarchy();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/Sequence.h"
 #include "platform/Trackable.h"
 
@@ -29,13 +31,25 @@ public:
 
     void Destroy();
 
+    // When Update or LateUpdate next has work of its own, on the clock's real time, so that a
+    // still screen can sleep until then: DueNow (the default) asks for every frame, DueNever
+    // for none but those that input, sequences and workers bring. A behaviour that overrides
+    // neither never keeps the loop awake.
+    static constexpr double DueNow = 0.0;
+    static constexpr double DueNever = std::numeric_limits<double>::infinity();
+    virtual double NextUpdateDue() const { return DueNow; }
+    // When the loop must step a frame for this behaviour: its first, then NextUpdateDue unless
+    // it updates nothing; DueNever while it gets no frame calls.
+    double NextFrameDue() const;
+
 protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that they were not overridden.
+    virtual void Update() { updatesNothing_ = true; }
+    virtual void LateUpdate() { lateUpdatesNothing_ = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroyed() {}
 
@@ -51,6 +65,8 @@ private:
     bool enabled_ = true;
     bool receivingCalls_ = false;  // the last OnEnabled/OnDisabled state delivered
     bool started_ = false;
+    bool updatesNothing_ = false;
+    bool lateUpdatesNothing_ = false;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -91,8 +92,8 @@ void Engine::ResolveDirectories() {
     std::error_code error;
     std::filesystem::create_directories(dataDirectory_, error);
     if (error) {
-        Log::Warning("Could not create the data directory " + dataDirectory_.string() + ": " +
-                     error.message());
+        Log::WarningAbout(dataDirectory_, "Could not create the data directory " +
+                                              dataDirectory_.string() + ": " + error.message());
     }
 }
 
@@ -113,6 +114,11 @@ bool Engine::StartSession(std::string& failure) {
 }
 
 bool Engine::Start(std::string& failure) {
+    if (!options_.headless && SdlWindow::DisplayMissing()) {
+        noDisplay_ = true;
+        failure = SdlWindow::NoDisplayMessage;
+        return false;
+    }
     if (!StartSession(failure)) {
         return false;
     }
@@ -123,6 +129,7 @@ bool Engine::Start(std::string& failure) {
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>();
         if (!window_->Open(options_, preferences_, failure)) {
+            noDisplay_ = window_->NoDisplay();
             window_.reset();
             return false;
         }
@@ -144,7 +151,7 @@ int Engine::Run() {
                 lastFrameTime_ = std::chrono::steady_clock::now();
             }
         } else {
-            WaitForFrameLimit();
+            WaitForNextFrame();
             const auto now = std::chrono::steady_clock::now();
             delta = std::chrono::duration<double>(now - lastFrameTime_).count();
             lastFrameTime_ = now;
@@ -156,7 +163,18 @@ int Engine::Run() {
         }
         Step(delta);
     }
-    return 0;
+    return options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames) ? 0 : 1;
+}
+
+bool Engine::ScreenshotOfOptionsWritten(long long framesRun) {
+    if (framesRun < options_.frameLimit.value_or(0)) {
+        Log::Error("No screenshot written to " + options_.screenshotPath.string() +
+                   ": the game ended after " + std::to_string(framesRun) + " of " +
+                   std::to_string(*options_.frameLimit) + " frames");
+        return false;
+    }
+    // A failed write said why.
+    return screenshotWritten_;
 }
 
 void Engine::PaceFrame() {
@@ -164,6 +182,42 @@ void Engine::PaceFrame() {
         WaitForFrameLimit();
         lastFrameTime_ = std::chrono::steady_clock::now();
     }
+}
+
+// A still screen (nothing presented, nothing due within a frame) sleeps until the next due work,
+// woken early by input or a worker's result; other frames keep the frame limit.
+void Engine::WaitForNextFrame() {
+    if (!window_) {
+        WaitForFrameLimit();
+        return;
+    }
+    const double wait = NextWorkDue() - clock_.RealtimeSinceStartup();
+    const double frame = 1.0 / std::max(1, screen_.TargetFrameRate());
+    if (wait <= frame) {
+        WaitForFrameLimit();
+    } else if (std::isinf(wait)) {
+        SdlEventPump::WaitForEvent(std::chrono::steady_clock::time_point::max());
+    } else {
+        WaitUntil(lastFrameTime_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(wait)));
+    }
+}
+
+double Engine::NextWorkDue() const {
+    const double now = clock_.RealtimeSinceStartup();
+    if (lastFramePresented_ || RedrawForced() || scenes_.PendingLoad() || quitRequested_) {
+        return now;
+    }
+    double due = sequences_.NextDue();
+    for (const Behaviour* behaviour : behaviours_) {
+        if (behaviour != nullptr) {
+            due = std::min(due, behaviour->NextFrameDue());
+        }
+    }
+    for (const EngineSystem* system : systems_) {
+        due = std::min(due, system->NextFrameDue());
+    }
+    return std::max(due, now);
 }
 
 // Vsync paces the frames that were presented; one that was not waits here instead of
@@ -274,6 +328,7 @@ void Engine::Render() {
             system->Render();
         }
         stats_.FrameShown();
+        redrawForced_ = false;
         return;
     }
     RefreshScreenSize();
@@ -292,7 +347,7 @@ void Engine::Render() {
 
 void Engine::Present() {
     if (!screenshotRequest_.empty()) {
-        window_->SaveScreenshot(screenshotRequest_);
+        screenshotWritten_ = window_->SaveScreenshot(screenshotRequest_);
         screenshotRequest_.clear();
     }
     {

@@ -46,12 +46,20 @@ public:
     bool StartSession(std::string& failure);
     // Opens the window unless headless. False with one English line when the game cannot run.
     bool Start(std::string& failure);
-    // Runs frames until quit is requested or the frame limit is reached.
+    // Start failed because there is no display to open a window on.
+    bool NoDisplay() const { return noDisplay_; }
+    // Runs frames until quit is requested or the frame limit is reached: 0, or 1 when the
+    // screenshot of the options could not be written.
     int Run();
     // Exactly one frame with this unscaled delta.
     void Step(double unscaledDelta);
     // With the paced option in a window, waits until the next frame is due; else returns at once.
     void PaceFrame();
+    // The clock's real time at which the next frame has work: now after a presented frame, for
+    // a redraw, a screenshot or a scene load, else the earliest that a behaviour, a sequence or
+    // a system asks for (infinity: none but input and workers). A free-running window sleeps
+    // until then; input and finished workers wake it.
+    double NextWorkDue() const;
 
     bool Headless() const { return window_ == nullptr; }
     const EngineOptions& Options() const { return options_; }
@@ -157,9 +165,11 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    void WaitForNextFrame();
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);
     void Present();
+    bool ScreenshotOfOptionsWritten(long long framesRun);
 
     EngineOptions options_;
     FrameClock clock_;
@@ -183,6 +193,8 @@ private:
     std::filesystem::path generatedDirectory_;
     std::function<bool(const std::string&)> urlOpener_;
     std::filesystem::path screenshotRequest_;
+    bool screenshotWritten_ = false;  // the last request's
+    bool noDisplay_ = false;
     bool drawOnlyScreenshots_ = false;
     bool redrawForced_ = true;
     bool pictureChanged_ = false;

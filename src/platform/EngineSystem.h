@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace qm {
 
 // A part of the engine that works in phases of the frame other than the behaviours' updates:
@@ -15,6 +17,9 @@ public:
     virtual void EngineStarted() {}
     // A scene load has destroyed the old scene's objects: what only they used can go.
     virtual void SceneUnloaded() {}
+    // When the system next needs a frame stepped, on the clock's real time (0: every frame),
+    // so that a still screen can sleep; never by default.
+    virtual double NextFrameDue() const { return std::numeric_limits<double>::infinity(); }
 };
 
 }  // namespace qm

@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #ifdef __ANDROID__
 #include <SDL_log.h>
@@ -10,10 +12,26 @@ namespace qm {
 namespace {
 std::vector<LogEntry>* captureSink = nullptr;
 bool quietOutput = false;
+std::mutex foldersMutex;
+std::set<std::filesystem::path> foldersWarnedAbout;
 }  // namespace
 
 void Log::Warning(std::string_view message) {
     Write(LogLevel::Warning, message);
+}
+
+void Log::WarningAbout(const std::filesystem::path& folder, std::string_view message) {
+    std::filesystem::path key = folder.lexically_normal();
+    if (!key.has_filename()) {
+        key = key.parent_path();  // "/a/b/" is "/a/b"
+    }
+    {
+        const std::lock_guard lock(foldersMutex);
+        if (!foldersWarnedAbout.insert(key).second) {
+            return;
+        }
+    }
+    Warning(message);
 }
 
 void Log::Error(std::string_view message) {

@@ -11,6 +11,7 @@
 
 #include "platform/FileReader.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlEventPump.h"
 
 namespace qm {
 namespace {
@@ -138,6 +139,7 @@ void PictureDecoder::Run(const std::stop_token& stop) {
             finished_.push_back(std::move(decoded));
         }
         done_.notify_all();
+        SdlEventPump::WakeFromWorker();
     }
 }
 

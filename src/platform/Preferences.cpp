@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/AtomicFile.h"
@@ -57,7 +58,7 @@ void Preferences::Read(const nlohmann::ordered_json& document) {
         if (value.is_number()) {
             values_[key] = ToFloat(value);
         } else {
-            others_[key] = value;
+            others_[key] = JsonText::Dump(value);
         }
     }
 }
@@ -66,7 +67,10 @@ bool Preferences::Flush() {
     if (!dirty_ || file_.empty()) {
         return true;
     }
-    std::map<std::string, nlohmann::ordered_json> entries = others_;
+    std::map<std::string, nlohmann::ordered_json> entries;
+    for (const auto& [key, text] : others_) {
+        entries[key] = nlohmann::ordered_json::parse(text);
+    }
     for (const auto& [key, value] : values_) {
         entries[key] = JsonText::FloatValue(value);
     }
@@ -81,7 +85,8 @@ bool Preferences::Flush() {
         dirty_ = false;
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("Could not write preferences " + file_.string() + ": " + error.what());
+        Log::WarningAbout(file_.parent_path(),
+                          "Could not write preferences " + file_.string() + ": " + error.what());
         return false;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace qm {
@@ -33,7 +33,8 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, float> values_;
-    std::map<std::string, nlohmann::ordered_json> others_;  // not numbers: kept as read
+    // Not numbers: kept as read, as JSON text.
+    std::map<std::string, std::string> others_;
     bool dirty_ = false;
     bool unreadable_ = false;
 };

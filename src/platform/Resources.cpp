@@ -18,7 +18,7 @@ std::vector<std::string_view> Extensions(ResourceKind kind) {
         case ResourceKind::Texture:
             return {".png", ".jpg", ".jpeg"};
         case ResourceKind::Text:
-            return {".txt", ".json", ".bytes"};
+            return {".txt", ".json", ".bytes", ".frag"};
         case ResourceKind::Json:
             return {".json"};
         case ResourceKind::Video:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -83,6 +84,20 @@ bool SequenceScheduler::IsDue(const SequenceRun& run) const {
             return false;
     }
     return false;
+}
+
+double SequenceScheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& run : runs_) {
+        if (run->stopRequested || run->finished) {
+            continue;
+        }
+        if (run->wait != SequenceWait::Seconds) {
+            return 0.0;
+        }
+        due = std::min(due, run->wakeTime);
+    }
+    return due;
 }
 
 void SequenceScheduler::ResumeFrameWaits() {

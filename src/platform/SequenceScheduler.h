@@ -29,6 +29,9 @@ public:
     void ResumeEndOfFrameWaits();
 
     std::size_t RunningCount() const;
+    // The clock's real time at which a sequence next resumes: now for one waiting a frame or
+    // a condition (checked every frame), its wake time for one waiting seconds, infinity for none.
+    double NextDue() const;
     const FrameClock& Clock() const { return clock_; }
 
 private:

@@ -1,10 +1,13 @@
 #include "platform/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace qm {
 namespace {
+std::atomic<std::uint64_t> lastSerial{0};
+
 std::function<void(std::uint32_t)>& GpuReleaser() {
     static std::function<void(std::uint32_t)> releaser;
     return releaser;
@@ -17,7 +20,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, std::s
       height_(std::max(0, height)),
       channels_(channels),
       pixels_(std::move(pixels)),
-      name_(std::move(name)) {
+      name_(std::move(name)),
+      serial_(++lastSerial) {
     pixels_.resize(ExpectedBytes(), 0);
 }
 

@@ -27,6 +27,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Unique among the process's textures, unlike an address, which a new texture may reuse.
+    std::uint64_t Serial() const { return serial_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Channels() const { return channels_; }
@@ -80,6 +82,7 @@ private:
     bool renderTarget_ = false;
     bool pixelsChanged_ = true;
     std::uint32_t gpuName_ = 0;
+    std::uint64_t serial_;
 };
 
 }  // namespace qm

@@ -40,6 +40,8 @@ public:
     void RestoreLiveLayout();
 
 protected:
+    // A new size or safe area comes with a window event, which wakes the loop.
+    double NextUpdateDue() const override { return DueNever; }
     void LateUpdate() override;
 
 private:

@@ -228,8 +228,12 @@ void BStageProgress::Migrate() {
 }
 
 void BStageProgress::ClampInventoryPage() {
+    inventoryPage = std::clamp(inventoryPage, 0, LastInventoryPage());
+}
+
+std::int32_t BStageProgress::LastInventoryPage() const {
     const auto count = static_cast<std::int32_t>(inventory.size());
-    inventoryPage = std::clamp(inventoryPage, 0, std::max(0, (count - 1) / ItemsPerPage));
+    return std::max(0, (count - 1) / ItemsPerPage);
 }
 
 void BStageProgress::NormalizeInventory() {

@@ -98,6 +98,9 @@ public:
     // does not know, leaving the record untouched.
     void Normalize();
 
+    // The inventory's last page, 0 when it is empty.
+    std::int32_t LastInventoryPage() const;
+
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {
         visit("schemaVersion", self.schemaVersion);

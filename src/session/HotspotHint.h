@@ -27,6 +27,8 @@ public:
     // The screen rectangles outlined now, in drawing order.
     const std::vector<Rect>& Outlined() const { return shown_; }
 
+    // Held keys and fingers come with events, which wake the loop.
+    double NextUpdateDue() const override { return DueNever; }
     void LateUpdate() override;
 
 protected:

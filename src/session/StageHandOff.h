@@ -9,20 +9,18 @@
 
 namespace qm {
 
-// The only state that crosses a scene load between the stages: a second-stage game held while
-// the title runs. The second stage's controller derives from it, so both stages spell the
-// fields the same way without including each other.
-class StageHandOff {
-public:
+// A second-stage game held while the title runs. The game session keeps one; the second
+// stage's controller sees its fields under the same names.
+struct StageHandOff {
     // The held game: the live record itself, not a copy.
-    static std::shared_ptr<BStageProgress> ReturningProgress;
+    std::shared_ptr<BStageProgress> ReturningProgress;
     // The cabinet's intro narration of that game, so its reveal survives the visit.
-    static std::shared_ptr<SentenceNarration> ReturningNarration;
+    std::shared_ptr<SentenceNarration> ReturningNarration;
     // The record's JSON text at its last save, or as loaded.
-    static std::optional<std::string> ReturningSavedProgressState;
+    std::optional<std::string> ReturningSavedProgressState;
 
-    static void ClearReturningProgress();
-    static bool HoldsGame() { return ReturningProgress != nullptr; }
+    void ClearReturningProgress();
+    bool HoldsGame() const { return ReturningProgress != nullptr; }
 };
 
 }  // namespace qm

@@ -9,25 +9,21 @@
 
 namespace qm {
 
-TitleMothAnimation::Session TitleMothAnimation::session_;
-
 void TitleMothAnimation::Initialize(RawImage& image, CanvasGroup& controls,
                                     std::shared_ptr<const TitleMothAnimationSettings> settings,
-                                    bool skipIntro, std::function<void()> introStarted) {
+                                    Session& session, bool skipIntro,
+                                    std::function<void()> introStarted) {
+    session_ = &session;
     image_ = &image;
     controls_ = &controls;
     settings_ = settings ? std::move(settings) : std::make_shared<TitleMothAnimationSettings>();
     onIntroStarted_ = std::move(introStarted);
     if (skipIntro) {
-        session_.introComplete = true;
+        session_->introComplete = true;
     }
-    playing_ = !session_.introComplete;
-    Show(session_.introComplete ? LastFrame() : std::min(session_.sessionFrame, LastFrame()));
+    playing_ = !session_->introComplete;
+    Show(session_->introComplete ? LastFrame() : std::min(session_->sessionFrame, LastFrame()));
     SetMenuEnabled(!playing_);
-}
-
-void TitleMothAnimation::MarkGameplayEntered() {
-    session_.introComplete = true;
 }
 
 void TitleMothAnimation::Update() {
@@ -36,8 +32,8 @@ void TitleMothAnimation::Update() {
     }
     if (firstUpdate_) {
         firstUpdate_ = false;
-        if (frameIndex_ == 0 && !session_.introSoundStarted) {
-            session_.introSoundStarted = true;
+        if (frameIndex_ == 0 && !session_->introSoundStarted) {
+            session_->introSoundStarted = true;
             if (onIntroStarted_) {
                 onIntroStarted_();
             }
@@ -45,9 +41,9 @@ void TitleMothAnimation::Update() {
         return;
     }
     const float step = 1.0f / std::max(1.0f, settings_->framesPerSecond);
-    session_.frameTime += std::min(static_cast<float>(GetEngine().UnscaledDeltaTime()), step);
-    if (session_.frameTime >= step) {
-        session_.frameTime -= step;
+    session_->frameTime += std::min(static_cast<float>(GetEngine().UnscaledDeltaTime()), step);
+    if (session_->frameTime >= step) {
+        session_->frameTime -= step;
         Advance();
     }
 }
@@ -74,11 +70,11 @@ void TitleMothAnimation::Show(int frame) {
 void TitleMothAnimation::Advance() {
     if (frameIndex_ < LastFrame()) {
         Show(frameIndex_ + 1);
-        session_.sessionFrame = frameIndex_;
+        session_->sessionFrame = frameIndex_;
         return;
     }
     playing_ = false;
-    session_.introComplete = true;
+    session_->introComplete = true;
     SetMenuEnabled(true);
 }
 

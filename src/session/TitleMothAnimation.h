@@ -12,32 +12,32 @@ namespace qm {
 class CanvasGroup;
 class RawImage;
 
-// Plays the moth flip-book in front of the title once per run of the app, holding the menu
-// until it ends. The run's progress is shared, so a rebuilt title resumes where it was and a
-// title shown after gameplay holds the last frame.
+// Plays the moth flip-book in front of the title once per game session, holding the menu
+// until it ends. Its progress lives in the session, so a rebuilt title resumes where it was and
+// a title shown after gameplay holds the last frame.
 class TitleMothAnimation : public Behaviour {
 public:
-    void Initialize(RawImage& image, CanvasGroup& controls,
-                    std::shared_ptr<const TitleMothAnimationSettings> settings, bool skipIntro,
-                    std::function<void()> introStarted);
-
-    bool Playing() const { return playing_; }
-    int FrameIndex() const { return frameIndex_; }
-
-    // The second stage calls this as it starts: later titles skip the intro.
-    static void MarkGameplayEntered();
-
-    // The run's shared state, readable for tests and resettable between them.
+    // How far the session's flip-book got; the game session keeps one.
     struct Session {
         bool introComplete = false;
         bool introSoundStarted = false;
         int sessionFrame = 0;
         float frameTime = 0.0f;
     };
-    static const Session& SharedSession() { return session_; }
-    static void ResetSession() { session_ = {}; }
+
+    // `session` outlives the animation.
+    void Initialize(RawImage& image, CanvasGroup& controls,
+                    std::shared_ptr<const TitleMothAnimationSettings> settings, Session& session,
+                    bool skipIntro, std::function<void()> introStarted);
+
+    bool Playing() const { return playing_; }
+    int FrameIndex() const { return frameIndex_; }
+
+    // The second stage calls this as it starts: later titles skip the intro.
+    static void MarkGameplayEntered(Session& session) { session.introComplete = true; }
 
 protected:
+    double NextUpdateDue() const override { return playing_ ? DueNow : DueNever; }
     void Update() override;
 
 private:
@@ -47,8 +47,7 @@ private:
     void Advance();
     void SetMenuEnabled(bool enabled) const;
 
-    static Session session_;
-
+    Session* session_ = nullptr;
     Handle<RawImage> image_;
     Handle<CanvasGroup> controls_;
     std::shared_ptr<const TitleMothAnimationSettings> settings_;

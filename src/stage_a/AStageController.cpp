@@ -3,44 +3,25 @@
 #include <algorithm>
 
 #include "content/CurvedNarrationText.h"
-#include "content/StoryCards.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Wait.h"
-#include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Camera.h"
+#include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
-#include "session/StageHandOff.h"
 #include "stage_a/AStageUI.h"
 
 namespace qm {
 
-namespace {
-
-// The longest start of UTF-8 text that fits in this many UTF-16 units, as reveal offsets count.
-std::string Utf16Prefix(const std::string& text, std::int32_t units) {
-    std::size_t end = 0;
-    while (end < text.size() && units > 0) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        units -= length == 4 ? 2 : 1;
-        if (units < 0) {
-            break;
-        }
-        end = std::min(text.size(), end + length);
-    }
-    return text.substr(0, end);
-}
-
-}  // namespace
-
-AStageController::AStageController(AStageSceneReferences references)
-    : definition_(std::move(references.definition)), events_(std::move(references.events)) {}
+AStageController::AStageController(AStageSceneReferences references, GameSession& session)
+    : definition_(std::move(references.definition).value_or(AStageDefinition{})),
+      title_(*this, session, menu_, definition_),
+      sound_(std::move(references.events), definition_, session.music) {}
 
 AStageController::~AStageController() = default;
 
 void AStageController::OnCreated() {
-    if (!definition_ || !definition_->HasTypography()) {
+    if (!definition_.HasTypography()) {
         Log::Error(MissingContentError);
         SetEnabled(false);
         return;
@@ -49,18 +30,12 @@ void AStageController::OnCreated() {
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
     menu_.Attach(engine, !engine.HasArgument(VerifySwitch),
-                 {[this] { DrawOverlay(); }, [this] { return SaveManualProgress(); },
-                  [this](float volume) { SetClipVolume(volume); }});
-    store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
-    if (PersistenceEnabled()) {
-        manualSaves_ = store_->Load(*definition_);
-    }
+                 {[this] { ui_->DrawOverlay(); }, [this] { return title_.SaveManualProgress(); },
+                  [this](float volume) { sound_.SetClipVolume(volume); }});
     NewProgress();
-    hasMemoryGame_ = PersistenceEnabled() && StageHandOff::HoldsGame();
-    if (PersistenceEnabled() && !hasMemoryGame_) {
-        OfferResume();
-    }
-    CreateCameraAndInput();
+    title_.Open(engine);
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
+    sound_.Attach(Object(), menu_.EffectsVolume());
     ui_ = std::make_unique<AStageUI>(*this, *camera_);
     PrepareNarration();
     ui_->Rebuild();
@@ -68,24 +43,38 @@ void AStageController::OnCreated() {
 
 void AStageController::Start() {
     menu_.PushVolumes();
-    if (titleOpen_) {
-        PlayTitleMusic();
+    if (title_.TitleOpen()) {
+        sound_.PlayTitleMusic();
     } else {
-        ResumeStageMusic();
+        sound_.ResumeStageMusic(progress_.quoteSeen);
     }
-    PrefetchSounds();
+    sound_.Prefetch();
+}
+
+// Reveals move on every frame; the rest answers input or runs in sequences.
+double AStageController::NextUpdateDue() const {
+    if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
+        return DueNever;
+    }
+    if (!progress_.quoteSeen) {
+        return title_.QuoteRevealed() ? DueNever : DueNow;
+    }
+    const bool revealing = !progress_.narrationFinished && NarrationActive() && narrationReveal_ &&
+                           !narrationReveal_->IsComplete();
+    return revealing ? DueNow : DueNever;
 }
 
 void AStageController::Update() {
     Input& input = GetEngine().GetInput();
-    if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ && !titleOpen_) {
+    if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ &&
+        !title_.TitleOpen()) {
         ToggleMenu();
     }
-    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+    if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
         return;
     }
     if (!progress_.quoteSeen) {
-        QuoteNarration().Tick(DeltaSeconds());
+        title_.QuoteNarration().Tick(DeltaSeconds());
         ui_->UpdateQuote();
         return;
     }
@@ -98,15 +87,9 @@ void AStageController::Update() {
 }
 
 void AStageController::OnDestroyed() {
-    DestroyInks();
-    if (PersistenceEnabled() && GetEngine().QuitRequested()) {
-        ResumeStore().Remove();
+    if (menu_.PersistenceEnabled() && GetEngine().QuitRequested()) {
+        title_.RemoveResumeRecord();
     }
-}
-
-void AStageController::CreateCameraAndInput() {
-    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
-    audioSource_ = &Object().AddBehaviour<AudioPlayer>(EffectsVolume());
 }
 
 float AStageController::DeltaSeconds() const {
@@ -114,7 +97,7 @@ float AStageController::DeltaSeconds() const {
 }
 
 const RoomViewArt* AStageController::CurrentView() const {
-    const std::vector<RoomViewArt>& views = definition_->views;
+    const std::vector<RoomViewArt>& views = definition_.views;
     if (viewIndex_ < 0 || viewIndex_ >= static_cast<std::int32_t>(views.size())) {
         return nullptr;
     }
@@ -122,20 +105,11 @@ const RoomViewArt* AStageController::CurrentView() const {
 }
 
 std::int32_t AStageController::ViewCount() const {
-    return std::max<std::int32_t>(1, static_cast<std::int32_t>(definition_->views.size()));
-}
-
-SentenceNarration& AStageController::QuoteNarration() {
-    if (!quoteReveal_) {
-        quoteReveal_.emplace(StoryCards::OpeningQuote, definition_->sentenceFadeSeconds,
-                             definition_->sentenceMinReadSeconds, definition_->charactersPerSecond,
-                             true, false);
-    }
-    return *quoteReveal_;
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(definition_.views.size()));
 }
 
 NarrationSequence AStageController::CurrentSequence() const {
-    return definition_->Sequence(progress_.beat);
+    return definition_.Sequence(progress_.beat);
 }
 
 bool AStageController::NarrationActive() const {
@@ -154,37 +128,12 @@ bool AStageController::NarrationActive() const {
     }
 }
 
-std::int32_t AStageController::VisibleCharacterCount() const {
-    return NarrationActive() && narrationReveal_ ? narrationReveal_->End() : 0;
-}
-
-std::string AStageController::VisibleNarration() const {
-    return Utf16Prefix(lineText_, VisibleCharacterCount());
-}
-
-std::int32_t AStageController::CurrentSentenceIndex() const {
-    return narrationReveal_ ? narrationReveal_->SentenceIndex() : 0;
-}
-
-float AStageController::SentenceElapsed() const {
-    return narrationReveal_ ? narrationReveal_->Elapsed() : 0.0f;
-}
-
 bool AStageController::NarrationRevealFinished() const {
     return !narrationReveal_ || narrationReveal_->IsComplete();
 }
 
-void AStageController::ContinueQuote() {
-    if (titleOpen_ || MenuOpen() || progress_.quoteSeen || !QuoteNarration().IsComplete()) {
-        return;
-    }
-    progress_.quoteSeen = true;
-    StartMidBgm();
-    ui_->Rebuild();
-}
-
 void AStageController::ContinueNarration() {
-    if (titleOpen_ || !progress_.quoteSeen || MenuOpen() || isTransitioning_ ||
+    if (title_.TitleOpen() || !progress_.quoteSeen || MenuOpen() || isTransitioning_ ||
         progress_.narrationFinished || !NarrationActive() || !NarrationRevealFinished() ||
         progress_.HasPuzzleNarration()) {
         return;
@@ -210,17 +159,15 @@ void AStageController::PrepareNarration() {
     const NarrationSequence sequence = CurrentSequence();
     if (sequence.lines.empty()) {
         progress_.narrationFinished = true;
-        lineText_.clear();
         narrationReveal_.reset();
         return;
     }
     const auto last = static_cast<std::int32_t>(sequence.lines.size()) - 1;
     progress_.narrationIndex = std::clamp(progress_.narrationIndex, 0, last);
     const NarrationLine& line = sequence.lines[static_cast<std::size_t>(progress_.narrationIndex)];
-    narrationReveal_.emplace(line.text, definition_->sentenceFadeSeconds,
-                             definition_->sentenceMinReadSeconds, definition_->charactersPerSecond,
+    narrationReveal_.emplace(line.text, definition_.sentenceFadeSeconds,
+                             definition_.sentenceMinReadSeconds, definition_.charactersPerSecond,
                              false, line.retainLayoutBreaks);
-    lineText_ = narrationReveal_->Text();
     if (progress_.narrationFinished) {
         narrationReveal_->RevealAll();
     }
@@ -266,7 +213,7 @@ Sequence AStageController::DismissNarration() {
 }
 
 Sequence AStageController::AnimateNarrationDismiss() {
-    const float duration = std::max(0.2f, definition_->narrationDismissSeconds);
+    const float duration = std::max(0.2f, definition_.narrationDismissSeconds);
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += DeltaSeconds();
@@ -286,7 +233,7 @@ Sequence AStageController::RevealNarrationFrame() {
 }
 
 Sequence AStageController::Fade(float from, float to) {
-    const float duration = std::max(0.1f, definition_->fadeSeconds);
+    const float duration = std::max(0.1f, definition_.fadeSeconds);
     float elapsed = 0.0f;
     while (elapsed < duration) {
         if (!MenuOpen()) {

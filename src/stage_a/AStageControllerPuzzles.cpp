@@ -12,7 +12,7 @@
 namespace qm {
 
 bool AStageController::CanPlay() const {
-    return !titleOpen_ && progress_.quoteSeen && !MenuOpen() && !isTransitioning_;
+    return !title_.TitleOpen() && progress_.quoteSeen && !MenuOpen() && !isTransitioning_;
 }
 
 bool AStageController::CanOpenObject(StoryBeat beat) const {
@@ -66,28 +66,28 @@ void AStageController::ClosePuzzle() {
 
 void AStageController::EnterDigit(std::int32_t digit) {
     if (CanUsePuzzle(StoryBeat::Numbers) && progress_.EnterDigit(digit)) {
-        PostAudioEvent(events_.numberClickEvent);
+        sound_.Post(sound_.Events().numberClickEvent);
         Changed(true);
     }
 }
 
 void AStageController::DeleteDigit() {
     if (CanUsePuzzle(StoryBeat::Numbers) && progress_.DeleteDigit()) {
-        PostAudioEvent(events_.numberClickEvent);
+        sound_.Post(sound_.Events().numberClickEvent);
         Changed(true);
     }
 }
 
 void AStageController::ClearDigits() {
     if (CanUsePuzzle(StoryBeat::Numbers) && progress_.ClearDigits()) {
-        PostAudioEvent(events_.numberClickEvent);
+        sound_.Post(sound_.Events().numberClickEvent);
         Changed(true);
     }
 }
 
 void AStageController::RotateTile(std::int32_t tile) {
     if (CanUsePuzzle(StoryBeat::Bookcase) && bookcaseOpen_ && progress_.RotateTile(tile)) {
-        PostAudioEvent(events_.puzzleRotatingEvent);
+        sound_.Post(sound_.Events().puzzleRotatingEvent);
         Changed(true);
     }
 }
@@ -106,16 +106,8 @@ void AStageController::AlignBedside() {
 
 void AStageController::GrayPetal(std::int32_t petal) {
     if (liliesOpen_ && CanUsePuzzle(StoryBeat::Lilies) && progress_.GrayPetal(petal)) {
-        PostPetalSound(petal);
+        sound_.PostPetal(petal);
         Changed(true);
-    }
-}
-
-void AStageController::PostPetalSound(std::int32_t petal) {
-    const std::string* sounds[] = {&events_.petal1Event, &events_.petal2Event, &events_.petal3Event,
-                                   &events_.petal4Event};
-    if (petal >= 0 && petal < 4) {
-        PostAudioEvent(*sounds[petal]);
     }
 }
 
@@ -135,7 +127,7 @@ Sequence AStageController::SolveTransition() {
     isTransitioning_ = true;
     ui_->SetFadeAlpha(0.0f);
     ui_->ShowFade(true);
-    Play(definition_->solvedSound);
+    Play(definition_.solvedSound);
     const bool toldInCloseUp = progress_.HasPuzzleNarration();
     while (toldInCloseUp && !NarrationRevealFinished()) {
         RevealNarrationStep();
@@ -160,21 +152,21 @@ Sequence AStageController::SolveTransition() {
     viewIndex_ = 0;
     PrepareNarration();
     ui_->Rebuild();
-    Play(definition_->transitionSound);
+    Play(definition_.transitionSound);
     co_await Fade(1.0f, 0.0f);
     ui_->HideFade();
     isTransitioning_ = false;
 }
 
 bool AStageController::ViewHasCompletePicture(std::int32_t index) const {
-    const std::vector<RoomViewArt>& views = definition_->views;
+    const std::vector<RoomViewArt>& views = definition_.views;
     return index == 0 ||
            (index < static_cast<std::int32_t>(views.size()) &&
             !views[static_cast<std::size_t>(index)].GetFrame(RoomFrame::Complete).IsEmpty());
 }
 
 void AStageController::ChangeView(std::int32_t direction) {
-    const auto count = static_cast<std::int32_t>(definition_->views.size());
+    const auto count = static_cast<std::int32_t>(definition_.views.size());
     if (MenuOpen() || isTransitioning_ || progress_.beat != StoryBeat::Complete ||
         !progress_.narrationFinished || count <= 1) {
         return;
@@ -192,7 +184,7 @@ void AStageController::ChangeView(std::int32_t direction) {
 
 std::shared_ptr<Material> AStageController::MakeInk(float darkInk) const {
     std::shared_ptr<Shader> shader =
-        Shader::Load(GetEngine().GetResources(), definition_->numberInkShader);
+        Shader::Load(GetEngine().GetResources(), definition_.numberInkShader);
     if (!shader) {
         return nullptr;
     }
@@ -215,13 +207,8 @@ const std::shared_ptr<Material>& AStageController::NumberDarkInk() {
     return numberDarkInk_;
 }
 
-void AStageController::DestroyInks() {
-    numberLightInk_.reset();
-    numberDarkInk_.reset();
-}
-
 void AStageController::EnterBStage() {
-    if (titleOpen_ || MenuOpen() || isTransitioning_) {
+    if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
         return;
     }
     if (progress_.beat == StoryBeat::Complete && progress_.narrationFinished) {

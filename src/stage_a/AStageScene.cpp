@@ -4,28 +4,28 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/text/FontAsset.h"
+#include "session/GameSession.h"
 #include "stage_a/AStageController.h"
-#include "stage_a/TitleMenuPresentation.h"
+#include "title/TitleMenuPresentation.h"
 
 namespace qm {
 
-std::optional<AStageSceneReferences> AStageScene::readAhead_;
-
-void AStageScene::Register(Engine& engine) {
-    engine.Scenes().Register(Name, &AStageScene::Build);
+void AStageScene::Register(Engine& engine, GameSession& session) {
+    engine.Scenes().Register(Name, [&session](Engine& loading) { Build(loading, session); });
 }
 
-void AStageScene::Prefetch(Engine& engine) {
+void AStageScene::Prefetch(Engine& engine, GameSession& session) {
     Resources& resources = engine.GetResources();
     TitleMenuPresentation::PrefetchBackground(resources);
-    readAhead_ = Read(engine);
+    std::optional<AStageSceneReferences>& readAhead = session.titleReadAhead;
+    readAhead = Read(engine);
     // The title's own sounds play in its first frame.
     AudioEngine& audio = engine.Audio();
-    const AStageAudioEvents& events = readAhead_->events;
+    const AStageAudioEvents& events = readAhead->events;
     for (const std::string* event : {&events.titleBgmEvent, &events.mothStartEvent}) {
         audio.Prefetch(audio.Event(*event));
     }
-    if (const std::optional<AStageDefinition>& definition = readAhead_->definition;
+    if (const std::optional<AStageDefinition>& definition = readAhead->definition;
         definition && definition->HasTypography()) {
         FontAsset::Prefetch(resources, *definition->chineseFont);
         FontAsset::Prefetch(resources, *definition->latinFont);
@@ -33,16 +33,17 @@ void AStageScene::Prefetch(Engine& engine) {
     TitleMenuPresentation::PrefetchArtwork(resources);
 }
 
-void AStageScene::Build(Engine& engine) {
-    if (!readAhead_) {
+void AStageScene::Build(Engine& engine, GameSession& session) {
+    std::optional<AStageSceneReferences>& readAhead = session.titleReadAhead;
+    if (!readAhead) {
         // They decode on the workers while the rest of the title is built.
         TitleMenuPresentation::PrefetchBackground(engine.GetResources());
         TitleMenuPresentation::PrefetchArtwork(engine.GetResources());
     }
     GameObject& object = engine.CreateObject("AStage Controller");
-    AStageSceneReferences references = readAhead_ ? std::move(*readAhead_) : Read(engine);
-    readAhead_.reset();
-    object.AddBehaviour<AStageController>(std::move(references));
+    AStageSceneReferences references = readAhead ? std::move(*readAhead) : Read(engine);
+    readAhead.reset();
+    object.AddBehaviour<AStageController>(std::move(references), session);
 }
 
 AStageSceneReferences AStageScene::Read(Engine& engine) {

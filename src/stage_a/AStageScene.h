@@ -1,48 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "content/AStageDefinition.h"
+#include "content/AStageSceneReferences.h"
 
 namespace qm {
 
 class Engine;
-
-// The ten audio events a designer sets on the first stage's controller, by event name.
-struct AStageAudioEvents {
-    std::string titleBgmEvent;
-    std::string openingBgmEvent;
-    std::string mouseClickEvent;
-    std::string numberClickEvent;
-    std::string mothStartEvent;
-    std::string puzzleRotatingEvent;
-    std::string petal1Event;
-    std::string petal2Event;
-    std::string petal3Event;
-    std::string petal4Event;
-
-    template <typename Self, typename Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("titleBgmEvent", self.titleBgmEvent);
-        visit("openingBgmEvent", self.openingBgmEvent);
-        visit("mouseClickEvent", self.mouseClickEvent);
-        visit("numberClickEvent", self.numberClickEvent);
-        visit("mothStartEvent", self.mothStartEvent);
-        visit("puzzleRotatingEvent", self.puzzleRotatingEvent);
-        visit("petal1Event", self.petal1Event);
-        visit("petal2Event", self.petal2Event);
-        visit("petal3Event", self.petal3Event);
-        visit("petal4Event", self.petal4Event);
-    }
-};
-
-// What the scene file hands the controller: the content asset (missing when it cannot be found)
-// and the audio events.
-struct AStageSceneReferences {
-    std::optional<AStageDefinition> definition;
-    AStageAudioEvents events;
-};
+struct GameSession;
 
 // The scene "AStage": one controller object built from assets/Scenes/AStage.json.
 class AStageScene {
@@ -50,15 +13,13 @@ public:
     static constexpr const char* Name = "AStage";
     static constexpr const char* SceneFile = "Scenes/AStage.json";
 
-    static void Register(Engine& engine);
+    // Each build hands the controller `session`, which outlives the engine's scenes.
+    static void Register(Engine& engine, GameSession& session);
     // Starts decoding what the title's first frame shows, its background first, while the
     // window opens; the next build uses the scene file read here.
-    static void Prefetch(Engine& engine);
-    static void Build(Engine& engine);
+    static void Prefetch(Engine& engine, GameSession& session);
+    static void Build(Engine& engine, GameSession& session);
     static AStageSceneReferences Read(Engine& engine);
-
-private:
-    static std::optional<AStageSceneReferences> readAhead_;
 };
 
 }  // namespace qm

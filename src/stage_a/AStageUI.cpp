@@ -22,22 +22,15 @@
 
 namespace qm {
 
-namespace {
-
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    const char lower = static_cast<char>(digit | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : 0;
-}
-
-}  // namespace
-
 AStageUI::AStageUI(AStageController& owner, Camera& camera)
-    : owner_(owner), camera_(camera), ink_(Hex("#332C25")), paper_(Hex("#E9DFC8")) {
-    Engine& engine = owner.GetEngine();
-    font_ = FontAsset::Get(engine.GetResources(), *Definition().latinFont);
+    : MenuPainter(owner.GetEngine(), owner.Definition(), [&owner] { owner.PlayMouseClick(); }),
+      owner_(owner),
+      camera_(camera),
+      title_(owner.GetEngine(), owner.Definition(), owner.Title(), owner.Menu(),
+             {[&owner] { owner.Title().StartNewGame(); },
+              [&owner] { owner.Title().ContinueGame(); }, [&owner] { owner.Title().OpenSaves(); },
+              [&owner] { owner.OpenSettings(); }, [&owner] { owner.Title().ExitGame(); },
+              [&owner] { owner.PlayMouseClick(); }, [&owner] { owner.PlayMothStart(); }}) {
     const PlayAreaCanvas frame = PlayAreaCanvas::Create(
         owner.Object(), "GameCanvas", camera, [&owner] { return owner.HotspotHintAvailable(); });
     canvas_ = frame.canvasElement;
@@ -51,119 +44,6 @@ AStageUI::AStageUI(AStageController& owner, Camera& camera)
 }
 
 AStageUI::~AStageUI() = default;
-
-const AStageDefinition& AStageUI::Definition() const {
-    return owner_.Definition();
-}
-
-std::shared_ptr<Texture> AStageUI::Sprite(const qm::Picture& picture) const {
-    Resources& resources = owner_.GetEngine().GetResources();
-    if (picture.IsEmpty() || !resources.Exists(picture.Path(), ResourceKind::Texture)) {
-        return nullptr;
-    }
-    return picture.Resolve(resources);
-}
-
-Color AStageUI::Hex(std::string_view hex) {
-    const std::string_view digits = hex.starts_with('#') ? hex.substr(1) : hex;
-    if (digits.size() != 6) {
-        return {1.0f, 1.0f, 1.0f, 1.0f};
-    }
-    const auto channel = [&](std::size_t at) {
-        return static_cast<float>(HexValue(digits[at]) * 16 + HexValue(digits[at + 1])) / 255.0f;
-    };
-    return {channel(0), channel(2), channel(4), 1.0f};
-}
-
-Element& AStageUI::Rect(const std::string& name, Element& parent, const qm::Rect& area) {
-    Element& element = parent.AddElement(name);
-    element.SetLayer(UILayer);
-    element.Transform().SetArea(area);
-    return element;
-}
-
-Image& AStageUI::Box(const std::string& name, Element& parent, const qm::Rect& area,
-                     const Color& color) {
-    Image& image = Rect(name, parent, area).AddBehaviour<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Image& AStageUI::SpriteBox(const std::string& name, Element& parent, const qm::Rect& area,
-                           const std::shared_ptr<Texture>& texture, bool preserveAspect) {
-    Image& image = Box(name, parent, area, {1.0f, 1.0f, 1.0f, 1.0f});
-    image.SetTexture(texture);
-    image.SetPreserveAspect(preserveAspect);
-    StoryboardLabelCover::Apply(image, texture);
-    return image;
-}
-
-Element& AStageUI::Picture(const std::string& name, Element& parent, const qm::Rect& area,
-                           const qm::Picture& sprite) {
-    Element& outer = Rect(name, parent, area);
-    const std::shared_ptr<Texture> texture = Sprite(sprite);
-    if (!texture) {
-        return outer;
-    }
-    const qm::Rect uv = Definition().ContentUV(sprite);
-    RawImage& raw = Rect("Texture", outer, {0.0f, 0.0f, 1.0f, 1.0f}).AddBehaviour<RawImage>();
-    raw.SetTexture(texture);
-    raw.SetUvRect(uv);
-    raw.SetRaycastTarget(false);
-    StoryboardLabelCover::Apply(raw, texture, uv);
-    RatioFitter& fitter = raw.GetElement().AddBehaviour<RatioFitter>();
-    fitter.SetMode(AspectMode::FitInParent);
-    fitter.SetAspectRatio((uv.width * static_cast<float>(texture->Width())) /
-                          (uv.height * static_cast<float>(texture->Height())));
-    return outer;
-}
-
-Text& AStageUI::Label(const std::string& name, Element& parent, const qm::Rect& area,
-                      const std::string& text, float size, const Color& color,
-                      TextAlignment alignment) {
-    Text& label = Rect(name, parent, area).AddBehaviour<Text>();
-    SetText(label, text, size, color, alignment);
-    return label;
-}
-
-void AStageUI::SetText(Text& label, const std::string& text, float size, const Color& color,
-                       TextAlignment alignment) {
-    label.SetFont(font_);
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    const bool leftAligned =
-        alignment == TextAlignment::TopLeft || alignment == TextAlignment::MidlineLeft;
-    label.SetAlignment(leftAligned ? alignment : TextAlignment::Center);
-    label.SetWordWrapping(true);
-    label.SetOverflow(TextOverflow::Truncate);
-    label.SetLineSpacing(0.0f);
-    label.SetExtraPadding(true);
-    label.SetMargins(0.0f, 3.0f, 0.0f, 3.0f);
-    label.SetRaycastTarget(false);
-}
-
-qm::Button& AStageUI::Button(const std::string& name, Element& parent, const qm::Rect& area,
-                             const std::string& text, float size, Action action,
-                             std::optional<Color> color, bool playClick) {
-    Image& image = Box(name, parent, area, color.value_or(DefaultButtonColor));
-    image.SetRaycastTarget(true);
-    qm::Button& button = image.GetElement().AddBehaviour<qm::Button>();
-    button.SetTargetGraphic(&image);
-    button.SetTransition(Transition::None);
-    button.OnClick().AddListener([this, playClick, action = std::move(action)] {
-        if (playClick) {
-            owner_.PlayMouseClick();
-        }
-        action();
-    });
-    if (!text.empty()) {
-        Label("Label", image.GetElement(), {0.0f, 0.0f, 1.0f, 1.0f}, text, size, ink_,
-              TextAlignment::Center);
-    }
-    return button;
-}
 
 qm::Button& AStageUI::Hotspot(const std::string& name, const qm::Rect& area, Action action) {
     return Button(name, *content_, area, "", 30.0f, std::move(action), Clear, true);
@@ -205,8 +85,6 @@ void AStageUI::Rebuild() {
     menu_.Reset();
     currentNarration_.Reset();
     rugBoard_.Reset();
-    quoteEnglish_.Reset();
-    quoteChinese_.Reset();
     narrationTexts_.clear();
     for (Handle<DragLetter>& letter : draggableLetters_) {
         letter.Reset();
@@ -216,13 +94,13 @@ void AStageUI::Rebuild() {
 }
 
 void AStageUI::DrawScreen() {
-    if (owner_.TitleOpen()) {
-        DrawTitle();
+    if (owner_.Title().TitleOpen()) {
+        title_.DrawTitle(*content_);
         DrawOverlay();
         return;
     }
     if (!owner_.Progress().quoteSeen) {
-        DrawQuote();
+        title_.DrawQuote(*content_);
         DrawTopControls();
         DrawOverlay();
         return;
@@ -232,8 +110,8 @@ void AStageUI::DrawScreen() {
 
 void AStageUI::AskAhead() const {
     owner_.GetEngine().GetResources().Prefetch(AStageLookAhead::Pictures(
-        Definition(), owner_.Progress(), {owner_.TitleOpen(), owner_.ViewIndex()}));
-    if (!owner_.TitleOpen() && owner_.Progress().beat == StoryBeat::Complete) {
+        Definition(), owner_.Progress(), {owner_.Title().TitleOpen(), owner_.ViewIndex()}));
+    if (!owner_.Title().TitleOpen() && owner_.Progress().beat == StoryBeat::Complete) {
         owner_.GetEngine().Scenes().Prefetch("BStage");
     }
 }

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "content/StoryVocabulary.h"
+#include "menus/MenuPainter.h"
 #include "platform/Color.h"
 #include "platform/Handle.h"
 #include "platform/Picture.h"
 #include "platform/Rect.h"
 #include "platform/Vector2.h"
-#include "platform/text/TextAlignment.h"
+#include "title/TitleUI.h"
 
 namespace qm {
 
@@ -33,15 +34,11 @@ class Texture;
 struct AStageDefinition;
 struct NarrationSequence;
 
-// The first stage's screens, drawn from code out of a few primitives. Every state change ends
-// in Rebuild, which throws the content tree away and draws it again from the controller;
-// menus are replaced on their own layer by DrawOverlay.
-class AStageUI {
+// The first stage's screens, drawn from code out of a few primitives; the title's are its own
+// builder's. Every state change ends in Rebuild, which throws the content tree away and draws
+// it again from the controller; menus are replaced on their own layer by DrawOverlay.
+class AStageUI : public MenuPainter {
 public:
-    using Action = std::function<void()>;
-
-    static constexpr int UILayer = 5;
-
     AStageUI(AStageController& owner, Camera& camera);
     ~AStageUI();
     AStageUI(const AStageUI&) = delete;
@@ -51,9 +48,8 @@ public:
     void DrawOverlay();
     void DrawMenu();
     void DrawSettings();
-    void DrawSaves();
     void RemoveMenu();
-    void UpdateQuote();
+    void UpdateQuote() { title_.UpdateQuote(); }
     void SetNarrationDismiss(float progress);
     void RefreshLetters();
     // A letter was let go at this centre, relative to the board's centre.
@@ -71,37 +67,10 @@ public:
     CurvedNarrationText* CurrentNarration() const { return currentNarration_.Get(); }
     DragLetter* DraggableLetter(std::size_t index) const { return draggableLetters_[index].Get(); }
 
-    // Primitives: areas are (x, y, width, height) fractions of the parent, y from the bottom.
-    static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
-    Image& Box(const std::string& name, Element& parent, const qm::Rect& area, const Color& color);
-    Element& Picture(const std::string& name, Element& parent, const qm::Rect& area,
-                     const qm::Picture& sprite);
-    Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
-                const std::string& text, float size, const Color& color, TextAlignment alignment);
-    void SetText(Text& label, const std::string& text, float size, const Color& color,
-                 TextAlignment alignment);
-    qm::Button& Button(const std::string& name, Element& parent, const qm::Rect& area,
-                       const std::string& text, float size, Action action,
-                       std::optional<Color> color = std::nullopt, bool playClick = true);
+    // A clear button over the current frame.
     qm::Button& Hotspot(const std::string& name, const qm::Rect& area, Action action);
-    // "#RRGGBB" as an opaque colour.
-    static Color Hex(std::string_view hex);
-
-    static constexpr Color DefaultButtonColor{0.95f, 0.91f, 0.82f, 0.88f};
-    static constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 
 private:
-    const AStageDefinition& Definition() const;
-    std::shared_ptr<Texture> Sprite(const qm::Picture& picture) const;
-    Image& SpriteBox(const std::string& name, Element& parent, const qm::Rect& area,
-                     const std::shared_ptr<Texture>& texture, bool preserveAspect = false);
-
-    // Title and quote.
-    void DrawTitle();
-    void DrawStoryboardTitle();
-    void DrawPlainTitle();
-    void DrawQuote();
-
     // Room and puzzles.
     void DrawScreen();
     // After drawing, so that what the screen shows decodes first.
@@ -129,19 +98,17 @@ private:
     // Narration, top controls and menus.
     void DrawNarration(Element* parent, std::optional<Color> tint,
                        std::optional<qm::Rect> centredArea);
+    // Whether a tap on the narration would go on now.
+    bool NarrationWaitsForTap() const;
     void DrawTopControls();
-    Element& MenuBase(const std::string& name, const std::string& title);
-    void DrawConfirmation(MenuPanel panel);
     void DrawVolumeRow(const std::string& name, const std::string& labelName,
                        const std::string& text, float labelY, float trackY, float value,
                        std::function<void(float)> changed);
-    void DrawSaveRows();
-    void DrawSavePaging();
     void KeepFadeOnTop();
 
     AStageController& owner_;
     Camera& camera_;
-    std::shared_ptr<FontAsset> font_;
+    TitleUI title_;
     Handle<Element> canvas_;
     Handle<Element> viewport_;
     Handle<Image> fade_;
@@ -149,13 +116,9 @@ private:
     Handle<Element> rugBoard_;
     std::array<Handle<DragLetter>, 3> draggableLetters_;
     Handle<CurvedNarrationText> currentNarration_;
-    Handle<Text> quoteChinese_;
-    Handle<Text> quoteEnglish_;
     std::vector<Handle<CurvedNarrationText>> narrationTexts_;
     Handle<Element> content_;
     Handle<Element> menu_;
-    Color ink_;
-    Color paper_;
 };
 
 }  // namespace qm

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "audio/PostAudioEvent.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Camera.h"
+#include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
 #include "session/TitleMothAnimation.h"
 #include "stage_b/BStageUI.h"
@@ -15,17 +15,19 @@
 
 namespace qm {
 
-void BStageController::ResetStatics() {
-    ClearReturningProgress();
-}
-
-BStageController::BStageController(BStageSceneReferences references)
-    : definition_(std::move(references.definition)), eventNames_(std::move(references.events)) {}
+BStageController::BStageController(BStageSceneReferences references, GameSession& session)
+    : ReturningProgress(session.handOff.ReturningProgress),
+      ReturningNarration(session.handOff.ReturningNarration),
+      ReturningSavedProgressState(session.handOff.ReturningSavedProgressState),
+      session_(session),
+      handOff_(session.handOff),
+      definition_(std::move(references.definition)),
+      eventNames_(std::move(references.events)) {}
 
 BStageController::~BStageController() = default;
 
 void BStageController::OnCreated() {
-    TitleMothAnimation::MarkGameplayEntered();
+    TitleMothAnimation::MarkGameplayEntered(session_.moth);
     if (!definition_ || !definition_->HasTypography()) {
         Log::Error(MissingTypographyError);
         SetEnabled(false);
@@ -39,12 +41,12 @@ void BStageController::OnCreated() {
                  {[this] { Rebuild(); }, [this] { return SaveManualProgress(); }, {}});
     store_.emplace(AStageManualSaveStore::DefaultPath(engine.DataDirectory()));
     TakeOverProgress();
-    CreateCameraAndInput();
+    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
     TakeOverNarration();
     RepairScreen();
     ui_ = std::make_unique<BStageUI>(*this, *camera_);
     Rebuild();
-    ResumeInterruptedSequence();
+    actions_.ResumeInterrupted();
 }
 
 // In a window every sound starts decoding on the audio worker now, so that none decodes in the
@@ -100,20 +102,6 @@ void BStageController::RepairScreen() {
     }
 }
 
-void BStageController::CreateCameraAndInput() {
-    camera_ = &PlayAreaCanvas::CreateCameraAndInput(Object());
-}
-
-void BStageController::ResumeInterruptedSequence() {
-    const BStageProgress& progress = *progress_;
-    if (progress.candleLit && !progress.mothFallen && !progress.mothTaken) {
-        StartSequence(FlyMoth());
-    } else if (progress.screen == BScreen::SideboardLock && progress.sideboardLeftUnlocked &&
-               !progress.sideboardLeftOpen) {
-        StartSequence(ReleaseLock());
-    }
-}
-
 std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string& source) const {
     return std::make_shared<SentenceNarration>(source, definition_->sentenceFadeSeconds,
                                                definition_->sentenceMinReadSeconds,
@@ -123,10 +111,24 @@ std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string
 void BStageController::Start() {
     menu_.PushVolumes();
     if (progress_->endingReached || progress_->screen == BScreen::Ending) {
-        StartSequence(PlayEnding(false));
+        StartSequence(actions_.PlayEnding(false));
         return;
     }
-    PuzzleBgmPlayer::PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
+    session_.music.PlayIfNeeded(GetEngine(), events_.afterFirstDoorBgmEvent);
+}
+
+// Reveals move on every frame and feedback goes at its time; the rest answers input or runs in
+// sequences.
+double BStageController::NextUpdateDue() const {
+    if (!ui_ || !progress_ || !narration_) {
+        return DueNever;
+    }
+    const bool introRevealing =
+        NarrationActive() && !MenuOpen() && !transitioning_ && !narration_->IsComplete();
+    if (introRevealing || (!MenuOpen() && ui_->Revealing())) {
+        return DueNow;
+    }
+    return feedback_ ? feedbackUntil_ : DueNever;
 }
 
 void BStageController::Update() {
@@ -218,7 +220,7 @@ std::shared_ptr<SentenceNarration> BStageController::TextReveal(const std::strin
 
 void BStageController::ContinueNarration() {
     if (NarrationActive() && !transitioning_ && !MenuOpen() && narration_->IsComplete()) {
-        StartSequence(DismissIntro());
+        StartSequence(actions_.DismissIntro());
     }
 }
 
@@ -226,10 +228,6 @@ void BStageController::Notice(const std::string& text) {
     textReveals_.erase(FeedbackReveal);
     feedback_ = text;
     feedbackUntil_ = Now() + FeedbackSeconds;
-}
-
-void BStageController::ClearFeedback() {
-    feedback_.reset();
 }
 
 void BStageController::CloseShowcase() {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "content/AStageDefinition.h"
@@ -21,6 +20,8 @@
 #include "session/BStageProgress.h"
 #include "session/StageHandOff.h"
 #include "session/StageMenu.h"
+#include "stage_b/BAction.h"
+#include "stage_b/BStageActions.h"
 #include "stage_b/BStageScene.h"
 
 namespace qm {
@@ -28,12 +29,14 @@ namespace qm {
 class BStageUI;
 class Camera;
 class EndingVideoPlayer;
+struct GameSession;
 
 // The escape: the one place where the second stage's state changes. Every tap arrives as an
 // action key through Act (or one of the navigation and inventory operations), is checked
-// against its guards, changes the record and rebuilds the UI. Timed moments are sequences
-// that hold Transitioning while they run. The hand-off fields come with StageHandOff.
-class BStageController : public Behaviour, public StageHandOff {
+// against its guards, changes the record through the escape's rules (BStageActions) and
+// rebuilds the UI. Timed moments are sequences that hold Transitioning while they run. The
+// hand-off fields are the game session's.
+class BStageController : public Behaviour {
 public:
     static constexpr const char* MissingTypographyError =
         "B Stage requires the A Stage typography definition.";
@@ -58,6 +61,7 @@ public:
     static constexpr const char* SaveFailedNotice = StageMenu::SaveFailedNotice;
     static constexpr const char* VerifyNotice = StageMenu::VerifyNotice;
     static constexpr const char* SaveWarningPrefix = "Could not save B stage: ";
+    static constexpr const char* UnknownActionWarning = "Unknown action key: ";
 
     // Reveal keys.
     static constexpr const char* FeedbackReveal = "Interaction feedback";
@@ -77,33 +81,31 @@ public:
     static constexpr std::int32_t MothFrames = 3;
     static constexpr int EndingMusicFadeMilliseconds = 1000;
 
-    // Every static back to how the process starts; tests call it between cases.
-    static void ResetStatics();
-
-    explicit BStageController(BStageSceneReferences references);
+    // `session` outlives the controller.
+    BStageController(BStageSceneReferences references, GameSession& session);
     ~BStageController() override;
+
+    // The held game of the session's hand-off, under the names both stages use.
+    std::shared_ptr<BStageProgress>& ReturningProgress;
+    std::shared_ptr<SentenceNarration>& ReturningNarration;
+    std::optional<std::string>& ReturningSavedProgressState;
+    void ClearReturningProgress() { handOff_.ClearReturningProgress(); }
 
     // State the UI builder reads.
     const AStageDefinition& Definition() const { return *definition_; }
     BStageProgress* Progress() const { return progress_.get(); }
     BStageUI* UI() const { return ui_.get(); }
-    Camera* UICamera() const { return camera_.Get(); }
+    const BStageActions& Actions() const { return actions_; }
+    StageMenu& Menu() { return menu_; }
     float MusicVolume() const { return menu_.MusicVolume(); }
     float EffectsVolume() const { return menu_.EffectsVolume(); }
     MenuPanel Panel() const { return menu_.Panel(); }
     bool MenuOpen() const { return menu_.MenuOpen(); }
     const std::string& MenuNotice() const { return menu_.MenuNotice(); }
     bool Transitioning() const { return transitioning_; }
-    bool ExitOpening() const { return exitOpening_; }
     std::optional<BItem> ShowcasedItem() const { return showcasedItem_; }
     std::int32_t InspectionPage() const { return inspectionPage_; }
     bool InspectionOpen() const { return inspectionPage_ != 0; }
-    float DrawerReveal() const { return drawerReveal_; }
-    bool DrawerAnimating() const { return drawerAnimating_; }
-    bool AnimatingLeftDrawer() const { return animatingLeftDrawer_; }
-    std::int32_t MothFlightFrame() const { return mothFlightFrame_; }
-    bool MothInFlight() const { return mothFlightFrame_ >= 0; }
-    std::int32_t CurtainFallFrame() const { return curtainFallFrame_; }
     const std::optional<std::string>& Feedback() const { return feedback_; }
     bool PersistenceEnabled() const { return menu_.PersistenceEnabled(); }
     bool NarrationActive() const;
@@ -113,10 +115,9 @@ public:
     bool HotspotHintAvailable() const {
         return menu_.HotspotHintAllowed() && !transitioning_ && !endingVideo_;
     }
-    bool HotspotHintSetting() const { return menu_.HotspotHintSetting(); }
-    void ToggleHotspotHint() { menu_.ToggleHotspotHint(); }
 
-    // The action table and the operations the screens call.
+    // The action table and the operations the screens call. A key no hotspot sends is logged
+    // and only rebuilds.
     void Act(std::string_view key);
     void Open(BScreen screen, BScreen back);
     void MoveView(std::int32_t direction);
@@ -157,30 +158,19 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    double NextUpdateDue() const override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
 
 private:
-    // An action returns whether the UI is rebuilt after it.
-    using ActionHandler = bool (*)(BStageController&);
-    using ActionTable = std::unordered_map<std::string_view, ActionHandler>;
-    // A pickup: the item, its taken flag, the flag that makes it reachable (none: always) and
-    // the screen the key leaves the view on.
-    struct Pickup {
-        BItem item;
-        bool BStageProgress::*taken;
-        bool BStageProgress::*reachable;
-        BScreen stayOn;
-    };
+    friend class BStageActions;
 
     // Start-up.
     void ResolveAudioEvents();
     void TakeOverProgress();
     void TakeOverNarration();
     void RepairScreen();
-    void CreateCameraAndInput();
-    void ResumeInterruptedSequence();
     std::shared_ptr<SentenceNarration> NewReveal(const std::string& source) const;
 
     // Frame work.
@@ -193,62 +183,13 @@ private:
     bool CanTap() const;
     void Rebuild();
 
-    // Actions (BStageControllerActions.cpp).
-    static const ActionTable& Actions();
-    void Navigate(BScreen screen, BScreen back);
-    // Navigate, as an action that rebuilds.
-    bool ShowScreen(BScreen screen, BScreen back);
-    void Collect(BItem item);
-    void Take(BItem item, bool& taken);
-    bool TakePickup(const Pickup& pickup);
-    bool ActCabinet();
-    bool ToggleDrawer(std::int32_t index);
-    bool TakeBook();
-    bool FinishBook();
-    bool RemoveScrew(std::int32_t index);
-    bool ToggleSinkDoor(std::int32_t index);
-    bool FillPitcher();
-    bool UnlockOrPass(bool& unlocked, BItem key, BScreen beyond, bool turnsRoom);
-    bool GoThrough(BScreen screen);
-    bool Pour();
-    bool PressHeater(std::int32_t button);
-    bool DrawWater();
-    bool PlaceMoth();
-    bool InjectMoth();
-    bool PlaceCandle();
-    bool LightCandle();
-    bool ShowFallenMoth();
-    bool RevealSyringe();
-    bool LoosenBolt();
-    bool CloseCurtain();
-    bool PickUpMatches(BScreen from, bool returnToFloor);
-    bool SwingDoor(bool left);
-    bool OpenLeftDoor();
-    bool TurnSideboardDigit(std::int32_t index);
-    bool TurnMothDigit(std::int32_t index);
-    bool Escape();
-    bool InspectPainting(std::int32_t page);
-    bool Deselect();
-    void ClearFeedback();
-
-    // Timed sequences (BStageControllerSequences.cpp).
-    Sequence DismissIntro();
-    Sequence ShowcaseTimeout(BItem item);
-    Sequence SwingSideboardDoor(bool left);
-    Sequence ReleaseLock();
-    Sequence DropCurtain();
-    Sequence FlyMoth();
-    Sequence RevealExit();
-    Sequence ChangeView();
-    Sequence PlayEnding(bool playDoorSound);
-    bool TransitionSentenceRevealed() const;
-    void CompleteGame();
-
     // Menus and saves (BStageControllerMenus.cpp).
     AStageManualSave MakeSlot() const;
     std::string CaptureProgressState() const;
     ResumeRecordStore ResumeStore() const;
 
+    GameSession& session_;
+    StageHandOff& handOff_;
     std::optional<AStageDefinition> definition_;
     BStageAudioEvents eventNames_;
     BStageAudioEventSet<AudioEventReference> events_;
@@ -257,14 +198,8 @@ private:
     std::shared_ptr<SentenceNarration> narration_;
     StageMenu menu_;
     bool transitioning_ = false;
-    bool exitOpening_ = false;
     std::optional<BItem> showcasedItem_;
     std::int32_t inspectionPage_ = 0;
-    float drawerReveal_ = 1.0f;
-    bool drawerAnimating_ = false;
-    bool animatingLeftDrawer_ = false;
-    std::int32_t mothFlightFrame_ = -1;
-    std::int32_t curtainFallFrame_ = -1;
     std::optional<std::string> feedback_;
     double feedbackUntil_ = 0.0;
     std::optional<std::string> savedProgressState_;
@@ -273,6 +208,7 @@ private:
     SequenceHandle showcaseTimeout_;
     Handle<EndingVideoPlayer> endingVideo_;
     Handle<Camera> camera_;
+    BStageActions actions_{*this};
 };
 
 }  // namespace qm

@@ -2,9 +2,9 @@
 #include <chrono>
 #include <iterator>
 
-#include "audio/PuzzleBgmPlayer.h"
 #include "content/RecordJson.h"
 #include "platform/Engine.h"
+#include "session/GameSession.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 
@@ -130,7 +130,7 @@ void BStageController::ReturnToTitle() {
     if (transitioning_) {
         return;
     }
-    PuzzleBgmPlayer::Stop();
+    session_.music.Stop();
     if (PersistenceEnabled()) {
         ResumeStore().Remove();
         ReturningProgress = progress_;

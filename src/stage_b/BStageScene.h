@@ -8,6 +8,7 @@
 namespace qm {
 
 class Engine;
+struct GameSession;
 
 // The twenty audio events of the second stage's controller: by event name in the scene file,
 // as event references once the audio engine has resolved them.
@@ -75,9 +76,10 @@ public:
     static constexpr const char* SceneFile = "Scenes/BStage.json";
     static constexpr const char* ControllerObject = "B Stage Controller";
 
-    static void Register(Engine& engine);
-    static void Build(Engine& engine);
-    static void Prefetch(Engine& engine);
+    // Each build hands the controller `session`, which outlives the engine's scenes.
+    static void Register(Engine& engine, GameSession& session);
+    static void Build(Engine& engine, GameSession& session);
+    static void Prefetch(Engine& engine, const GameSession& session);
     static BStageSceneReferences Read(Engine& engine);
 };
 

@@ -5,6 +5,7 @@
 
 #include "content/BStageHotspotTable.h"
 #include "content/CurvedNarrationText.h"
+#include "content/NarrationWaitMark.h"
 #include "content/SentenceNarration.h"
 #include "menus/GameplayMenuPresentation.h"
 #include "menus/MenuLayout.h"
@@ -132,7 +133,14 @@ void BStageUI::DrawNarration() {
     text.SetRaycastTarget(false);
     text.SetExtraPadding(true);
     narration_ = &text;
+    NarrationWaitMark::Add(text, [this] { return StoryWaitsForTap(); });
     UpdateNarration();
+}
+
+bool BStageUI::StoryWaitsForTap() const {
+    const auto& reveal = owner_.Narration();
+    return owner_.NarrationActive() && !owner_.Transitioning() && !owner_.MenuOpen() && reveal &&
+           reveal->IsComplete();
 }
 
 void BStageUI::UpdateNarration() {
@@ -189,6 +197,15 @@ void BStageUI::UpdateNarrativeText(float delta) {
         transitionReveal_->Tick(delta);
         ShowReveal(*text, *transitionReveal_);
     }
+}
+
+bool BStageUI::Revealing() const {
+    const bool labels =
+        std::any_of(narrativeTexts_.begin(), narrativeTexts_.end(), [](const auto& entry) {
+            return entry.first.Get() != nullptr && !entry.second->IsComplete();
+        });
+    return labels || (transitionText_.Get() != nullptr && transitionReveal_ &&
+                      !transitionReveal_->IsComplete());
 }
 
 void BStageUI::ShowReveal(Text& label, const SentenceNarration& reveal) const {

@@ -58,6 +58,8 @@ public:
 
     void Rebuild();
     void UpdateNarrativeText(float delta);
+    // Whether a narrative label or the transition sentence is still being revealed.
+    bool Revealing() const;
     void UpdateNarration();
     void DismissNarration(float fraction);
     void ClearFeedback();
@@ -183,6 +185,8 @@ private:
     void CloseButton(const std::string& name, const std::string& artwork, Element& parent,
                      Action action);
     void DrawNarration();
+    // Whether a tap on the cabinet story would dismiss it now.
+    bool StoryWaitsForTap() const;
     void DrawEnding();
     Sequence ReleaseUnusedPicturesLater();
     void DrawTopControls();

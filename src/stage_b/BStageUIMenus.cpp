@@ -66,7 +66,7 @@ void BStageUI::DrawSettings(Element& menu) {
     Label("Hotspot Hint Label", menu, {0.28f, 0.33f, 0.18f, 0.08f}, "热点提示", 34, Paper,
           TextAlignment::MidlineLeft);
     MenuButton("HotspotHint", menu, {0.43f, 0.335f, 0.28f, 0.07f},
-               c.HotspotHintSetting() ? "开" : "关", [&c] { c.ToggleHotspotHint(); });
+               c.Menu().HotspotHintSetting() ? "开" : "关", [&c] { c.Menu().ToggleHotspotHint(); });
     MenuButton("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f}, "返回菜单",
                [&c] { c.CloseSettings(); });
     Button(

@@ -151,7 +151,7 @@ void BStageUI::DrawSideboardDoors() {
         // A swinging door fades its open picture in or out with the swing.
         if (motion.swingingLeftDoor == door.left) {
             for (RawImage* patch : patches) {
-                patch->SetColor(Color{1.0f, 1.0f, 1.0f, owner_.DrawerReveal()});
+                patch->SetColor(Color{1.0f, 1.0f, 1.0f, owner_.Actions().DrawerReveal()});
             }
         }
     }

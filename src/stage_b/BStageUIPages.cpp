@@ -105,9 +105,12 @@ std::vector<std::string> BStageUI::PagePathsAtRest(const BStageProgress& progres
 }
 
 BStageUI::Motion BStageUI::MotionNow() const {
-    Motion motion{owner_.CurtainFallFrame(), owner_.MothFlightFrame(), owner_.ExitOpening(), {}};
-    if (owner_.DrawerAnimating()) {
-        motion.swingingLeftDoor = owner_.AnimatingLeftDrawer();
+    Motion motion{owner_.Actions().CurtainFallFrame(),
+                  owner_.Actions().MothFlightFrame(),
+                  owner_.Actions().ExitOpening(),
+                  {}};
+    if (owner_.Actions().DrawerAnimating()) {
+        motion.swingingLeftDoor = owner_.Actions().AnimatingLeftDrawer();
     }
     return motion;
 }

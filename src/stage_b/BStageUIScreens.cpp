@@ -15,6 +15,7 @@
 #include "platform/ui/RatioFitter.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "stage_b/BAction.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageUI.h"
 #include "stage_b/HoverAskAhead.h"
@@ -246,6 +247,40 @@ constexpr std::array Closes{
     Close{S::Desk, S::Living1},
 };
 
+// Whether "prefix0" to "prefix<count - 1>" are all action keys, as the numbered wheels and
+// buttons send them.
+constexpr bool NumberedKeys(std::string_view prefix, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const bool known = std::any_of(BActionKeys.begin(), BActionKeys.end(), [&](auto key) {
+            return key.size() == prefix.size() + 1 && key.starts_with(prefix) &&
+                   key.back() == static_cast<char>('0' + index);
+        });
+        if (!known) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every key a hotspot of this file sends is one the actions know, checked as it compiles.
+constexpr bool SendsOnlyActionKeys() {
+    for (const Spot& spot : Spots) {
+        if (!BActionOf(spot.sends != nullptr ? spot.sends : spot.name)) {
+            return false;
+        }
+    }
+    for (const Close& close : Closes) {
+        if (close.action != nullptr && !BActionOf(close.action)) {
+            return false;
+        }
+    }
+    return NumberedKeys("side", H::SideboardWheelCentres.size()) &&
+           NumberedKeys("heat", H::HeaterButtons.size()) &&
+           NumberedKeys("moth", H::MothWheelCentres.size()) && BActionOf("escape") &&
+           BActionOf("deselect");
+}
+static_assert(SendsOnlyActionKeys(), "a hotspot sends a key that no action handles");
+
 // Pages with a close mark painted in, covered by a stretched pixel column of the same page.
 constexpr std::array<std::int32_t, 9> BakedClosePages{71, 73, 74, 89, 94, 102, 108, 113, 122};
 
@@ -459,7 +494,7 @@ void BStageUI::DrawScreenExtras() {
             DrawSideboardDigits();
             break;
         case S::DoorC:
-            if (p.CanEscape() && !owner_.ExitOpening()) {
+            if (p.CanEscape() && !owner_.Actions().ExitOpening()) {
                 Hot("escape", P(H::ExitOpening));
             } else {
                 DrawMothLock();

@@ -1,13 +1,16 @@
 #include "stage_b/EndingVideoPlayer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "content/RecordJson.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ResourceKind.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/Wait.h"
 #include "platform/audio/StreamingAudioSource.h"
@@ -21,11 +24,21 @@
 namespace qm {
 namespace {
 
-constexpr const char* ClipPath = "BStage/Ending";
 constexpr const char* FrameName = "Ending movie frame";
 // Even a clip that is ready at once waits this long, so the black ending screen is seen first.
 constexpr double MinimumWaitSeconds = 1.5;
 constexpr double PreparationTimeoutSeconds = 20.0;
+
+struct CreditsTiming {
+    float creditsStartSeconds = -1.0f;
+    float filmSeconds = 0.0f;
+
+    template <typename Self, typename Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("creditsStartSeconds", self.creditsStartSeconds);
+        visit("filmSeconds", self.filmSeconds);
+    }
+};
 
 std::vector<std::uint8_t> OpaqueBlack(int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4U, 0);
@@ -47,16 +60,32 @@ EndingVideoPlayer::EndingVideoPlayer(SourceOpener openSource)
 
 EndingVideoPlayer::~EndingVideoPlayer() = default;
 
+std::string EndingVideoPlayer::ClipFor(const Resources& resources, bool wingsSpread) {
+    return wingsSpread && resources.Exists(WingsClip, ResourceKind::Video) ? WingsClip
+                                                                           : DefaultClip;
+}
+
+bool EndingVideoPlayer::EndCredits() {
+    if (!player_ || finished_ || EndingEarly() || creditsStart_ < 0.0 || !player_->IsPlaying() ||
+        player_->Time() < creditsStart_) {
+        return false;
+    }
+    fadeLeft_ = CreditsFadeSeconds;
+    return true;
+}
+
 Sequence EndingVideoPlayer::Play(Handle<RawImage> surface, std::function<void()> onStarted) {
     // The awaiting sequence may belong to another behaviour and outlive this one.
     const Handle<EndingVideoPlayer> self(this);
     const double requestTime = GetEngine().RealtimeSinceStartup();
     const std::optional<std::filesystem::path> clip =
-        GetEngine().GetResources().Resolve(ClipPath, ResourceKind::Video);
+        GetEngine().GetResources().Resolve(clip_, ResourceKind::Video);
     if (!clip) {
-        Log::Error(std::string("Missing ending movie: ") + ClipPath);
+        Log::Error("Missing ending movie: " + clip_);
         co_return;
     }
+    surface_ = surface;
+    ReadCreditsStart();
     CreatePlayer(*clip);
     const wait::Until prepared{[self, surface, requestTime] {
         EndingVideoPlayer* player = self.Get();
@@ -72,6 +101,23 @@ Sequence EndingVideoPlayer::Play(Handle<RawImage> surface, std::function<void()>
         return player == nullptr || player->finished_;
     }};
     co_await ended;
+}
+
+// A designer's film without this file plays to its end like any other: no tap can cut it.
+void EndingVideoPlayer::ReadCreditsStart() {
+    const std::optional<std::filesystem::path> file =
+        GetEngine().GetResources().Resolve(CreditsFacts, ResourceKind::Json);
+    if (!file) {
+        return;
+    }
+    std::string error;
+    const std::optional<CreditsTiming> timing = RecordJson::ReadFile<CreditsTiming>(*file, error);
+    if (!timing) {
+        Log::Warning("Could not read when the ending's credits start, " + file->string() + ": " +
+                     error);
+        return;
+    }
+    creditsStart_ = timing->creditsStartSeconds;
 }
 
 void EndingVideoPlayer::CreatePlayer(const std::filesystem::path& clip) {
@@ -142,6 +188,25 @@ double EndingVideoPlayer::SecondsSince(double time) const {
 void EndingVideoPlayer::Update() {
     if (player_) {
         player_->Update(GetEngine().UnscaledDeltaTime());
+    }
+    if (EndingEarly() && !finished_) {
+        FadeOut(GetEngine().UnscaledDeltaTime());
+    }
+}
+
+// Picture and sound go down together; at black the film stops and the ending goes on.
+void EndingVideoPlayer::FadeOut(double delta) {
+    fadeLeft_ = std::max(0.0, fadeLeft_ - delta);
+    const float level = static_cast<float>(fadeLeft_ / CreditsFadeSeconds);
+    if (audio_) {
+        audio_->SetVolume(level);
+    }
+    if (surface_) {
+        surface_->SetColor({level, level, level, 1.0f});
+    }
+    if (fadeLeft_ <= 0.0) {
+        player_->Stop();
+        OnFinished();
     }
 }
 

@@ -12,6 +12,7 @@
 namespace qm {
 
 class RawImage;
+class Resources;
 class StreamingAudioSource;
 class Texture;
 class VideoPlayer;
@@ -30,6 +31,22 @@ public:
     explicit EndingVideoPlayer(SourceOpener openSource);
     ~EndingVideoPlayer() override;
 
+    static constexpr const char* DefaultClip = "BStage/Ending";
+    static constexpr const char* WingsClip = "BStage/EndingWings";
+    // When the credits start, written beside the film by the tool that made it.
+    static constexpr const char* CreditsFacts = "BStage/EndingCredits";
+    static constexpr double CreditsFadeSeconds = 0.6;
+
+    // The film of the record's ending: the second ending once the moth's wings were spread and
+    // its clip is there, else the default.
+    static std::string ClipFor(const Resources& resources, bool wingsSpread);
+    // Which clip Play loads; the default unless set before Play.
+    void SetClip(std::string clip) { clip_ = std::move(clip); }
+    // A tap on the ending screen. During the credits it ends the film with a short fade of
+    // picture and sound; before them, or when the film's credits time is unknown, it does
+    // nothing. True when the tap was taken.
+    bool EndCredits();
+
     // Ends when the film has ended or failed. The surface stays disabled until the picture
     // starts; onStarted (may be empty) is called at that moment.
     Sequence Play(Handle<RawImage> surface, std::function<void()> onStarted);
@@ -38,8 +55,10 @@ public:
     const std::shared_ptr<Texture>& Frame() const { return frame_; }
     const std::shared_ptr<StreamingAudioSource>& AudioSource() const { return audio_; }
     bool Finished() const { return finished_; }
+    bool EndingEarly() const { return fadeLeft_ >= 0.0; }
 
 protected:
+    double NextUpdateDue() const override { return player_ && !finished_ ? DueNow : DueNever; }
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroyed() override;
@@ -51,8 +70,15 @@ private:
     void StartPlayback(const Handle<RawImage>& surface, const std::function<void()>& onStarted);
     double SecondsSince(double time) const;
 
+    void ReadCreditsStart();
+    void FadeOut(double delta);
     void OnFinished();
     void OnError(const std::string& message);
+
+    std::string clip_ = DefaultClip;
+    Handle<RawImage> surface_;
+    double creditsStart_ = -1.0;  // unknown: the film cannot be ended early
+    double fadeLeft_ = -1.0;      // seconds of the closing fade; negative while none runs
 
     std::unique_ptr<VideoPlayer> player_;
     std::shared_ptr<Texture> frame_;

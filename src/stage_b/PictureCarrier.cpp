@@ -23,6 +23,10 @@ void PictureCarrier::Carry(Engine& engine, const std::vector<std::string>& paths
     host.AddBehaviour<PictureCarrier>(resources.Prefetch(paths), engine.Scenes().ActiveScene());
 }
 
+double PictureCarrier::NextUpdateDue() const {
+    return GetEngine().Scenes().ActiveScene() != scene_ ? DueNow : DueNever;
+}
+
 void PictureCarrier::Update() {
     if (GetEngine().Scenes().ActiveScene() != scene_ && ++framesInNextScene_ >= FramesToTakeOver) {
         pictures_.clear();

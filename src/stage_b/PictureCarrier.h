@@ -29,6 +29,7 @@ public:
         : pictures_(std::move(pictures)), scene_(std::move(scene)) {}
 
 protected:
+    double NextUpdateDue() const override;
     void Update() override;
 
 private:

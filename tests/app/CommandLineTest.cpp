@@ -22,7 +22,7 @@ TEST(CommandLineTest, OnlyAPlayersRunRemembersTheWindow) {
         {{"--window", "800x600"}, true, false},
         {{"--fullscreen"}, true, false},
         {{"--frames", "5"}, false, false},
-        {{"--screenshot", "shot.png"}, false, false},
+        {{"--screenshot", "shot.png", "--frames", "1"}, false, false},
         {{"--play-script", "walk.play"}, false, false},
         {{"--headless"}, false, false},
         {{"-aStageVerify"}, false, false},

@@ -56,24 +56,23 @@ TEST(AudioVolumeSettingsTest, NothingIsPushedBeforeTheEngineIsInitialised) {
 }
 
 TEST(PostAudioEventTest, PostsOnTheControllersOwnObjectAndSkipsMissingEventsSilently) {
-    PuzzleBgmPlayer::ResetForPlaySession();
     test::AudioTestEngine engine;
+    PuzzleBgmPlayer music;
     AudioEngine& audio = engine.Get().Audio();
     GameObject& controller = engine.Get().CreateObject("Controller");
-    PuzzleBgmPlayer::PlayIfNeeded(engine.Get(), audio.Event("Title"));
+    music.PlayIfNeeded(engine.Get(), audio.Event("Title"));
     const AudioEventReference click = audio.Event("Click");
 
     PostAudioEvent(controller, click);
     PostAudioEvent(controller, click);
     EXPECT_EQ(audio.PlayingCount(click, &controller), 2u);
-    EXPECT_EQ(audio.PlayingCount(click, PuzzleBgmPlayer::Host()), 0u);
+    EXPECT_EQ(audio.PlayingCount(click, music.Host()), 0u);
 
     const LogCapture log;
     PostAudioEvent(controller, AudioEventReference());
     PostAudioEvent(controller, audio.Event("NotInTheBank"));
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_EQ(audio.PlayingCount(click), 2u);
-    PuzzleBgmPlayer::ResetForPlaySession();
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // look at: build/dev/test-artifacts/AStage/.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Resources.h"
 #include "platform/Texture.h"
+#include "platform/render/UIRenderer.h"
 #include "stage_a/AStageControllerTestGame.h"
 
 namespace qm {
@@ -35,16 +37,40 @@ protected:
                "test-artifacts" / "AStage";
     }
 
-    // Draws the current screen into NAME.png and checks the file came out.
+    // Draws the current screen into NAME.png and checks the file came out. The frame redraws
+    // only what changed since the last shot; the same screen drawn whole must be the same
+    // picture, pixel for pixel.
     void Shoot(AStageTestGame& game, const std::string& name) {
         std::filesystem::create_directories(Folder());
+        const std::shared_ptr<Texture> shot = Capture(game, name);
+        ASSERT_NE(shot, nullptr) << name;
+        EXPECT_GT(LitShare(*shot), 0.03) << name << " is mostly black";
+        game.Renderer()->ForgetScreen();
+        const std::shared_ptr<Texture> whole = Capture(game, name + "-whole");
+        ASSERT_NE(whole, nullptr) << name;
+        EXPECT_EQ(DifferentPixels(*shot, *whole), 0U) << name << " redrawn in part";
+        std::filesystem::remove(Folder() / (name + "-whole.png"));
+        game.Step(2);
+    }
+
+    // A frame of no time, so the two captures show the same moment.
+    static std::shared_ptr<Texture> Capture(AStageTestGame& game, const std::string& name) {
         const std::filesystem::path file = Folder() / (name + ".png");
         std::filesystem::remove(file);
         game.GetEngine().RequestScreenshot(file);
-        game.Step(2);
-        const std::shared_ptr<Texture> shot = Resources::DecodeImage(file, name);
-        ASSERT_NE(shot, nullptr) << file;
-        EXPECT_GT(LitShare(*shot), 0.03) << name << " is mostly black";
+        game.GetEngine().Step(0.0);
+        return Resources::DecodeImage(file, name);
+    }
+
+    static std::size_t DifferentPixels(const Texture& first, const Texture& second) {
+        if (first.Pixels().size() != second.Pixels().size()) {
+            return first.Pixels().size() / 4;
+        }
+        std::size_t different = 0;
+        for (std::size_t index = 0; index < first.Pixels().size(); index += 4) {
+            different += std::memcmp(&first.Pixels()[index], &second.Pixels()[index], 4) != 0;
+        }
+        return different;
     }
 
     // The share of pixels that are not near black.
@@ -69,7 +95,8 @@ TEST_F(AStageScreenshotTest, TitleQuoteAndNarration) {
     Shoot(game, "02-settings");
     game.Click("CloseSettings");
     game.Click("NewGame");
-    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().QuoteNarration().End() >= 30; }));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Controller().Title().QuoteNarration().End() >= 30; }));
     Shoot(game, "03-quote-half");
     game.PassQuote();
     game.StepSeconds(2.5);
@@ -115,8 +142,8 @@ TEST_F(AStageScreenshotTest, FinishedRoomAndMemories) {
     Shoot(game, "11-finished-window");
     game.Click("NextView");
     Shoot(game, "12-finished-desk");
-    game.Controller().SaveManualProgress();
-    game.Controller().SaveManualProgress();
+    game.Controller().Title().SaveManualProgress();
+    game.Controller().Title().SaveManualProgress();
     game.Click("MenuButton");
     Shoot(game, "13-pause");
     game.Click("ReturnHome");

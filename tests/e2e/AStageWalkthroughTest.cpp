@@ -44,9 +44,10 @@ TEST(AStageWalkthroughTest, TheGameOpensOnTheFirstStage) {
     test::TemporaryDirectory directory;
     EngineOptions options;
     options.dataDirectory = directory.Path();
+    GameSession session;
     Engine engine(options);
     AudioEngine::AddTo(engine);
-    GameScenes::Register(engine);
+    GameScenes::Register(engine, session);
     ASSERT_TRUE(engine.Scenes().LoadNow(GameScenes::FirstScene));
     engine.Step(AStageTestGame::Frame);
     EXPECT_NE(engine.FindObject("AStage Controller"), nullptr);

@@ -24,13 +24,13 @@
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/FileReader.h"
 #include "platform/LogCapture.h"
 #include "platform/Texture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/video/VideoPlayer.h"
+#include "session/GameSession.h"
 #include "stage_b/EndingVideoPlayer.h"
 #include "support/TestSupport.h"
 
@@ -249,12 +249,12 @@ FilmRecord PlayTheWholeGame(const fs::path& assets = {}, const fs::path& pack = 
     options.assetsDirectory = assets;
     options.generatedDirectory = pack;
     options.fixedStep = PlayScriptRunner::FrameSeconds;
+    GameSession session;
     Engine engine(options);
     AudioEngine::AddTo(engine);
     std::string failure;
     EXPECT_TRUE(engine.Start(failure)) << failure;
-    PuzzleBgmPlayer::ResetForPlaySession();
-    GameScenes::Register(engine);
+    GameScenes::Register(engine, session);
     EXPECT_TRUE(engine.Scenes().LoadNow(GameScenes::FirstScene));
 
     const std::string text = test::ReadFileText(Script);

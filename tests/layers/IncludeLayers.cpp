@@ -24,8 +24,9 @@ const std::map<std::string, std::vector<std::string>> FoldersBelow = {
     {"menus", {"artwork"}},
     {"session", {"menus", "audio", "privacy"}},
     {"persistence", {"session"}},
-    {"stage_a", {"persistence"}},
-    {"stage_b", {"persistence"}},
+    {"title", {"persistence"}},
+    {"stage_a", {"title"}},
+    {"stage_b", {"title"}},
     {"app", {"stage_a", "stage_b"}},
 };
 

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/EngineSystem.h"
 #include "platform/Handle.h"
 #include "platform/LogCapture.h"
+#include "platform/Wait.h"
+#include "platform/sdl/SdlEventPump.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -296,6 +303,106 @@ TEST(WindowedEngineTest, DrawingOnlyScreenshotsSkipsTheFramesInBetween) {
     engine.Step(Frame);
     EXPECT_EQ(counter.draws, 2);
     engine.RemoveSystem(counter);
+}
+
+// A behaviour that asks for frames only at the time it is told, and can quit the engine.
+class Timed : public Behaviour {
+public:
+    double due = DueNever;
+    std::function<void()> onUpdate;
+    double NextUpdateDue() const override { return due; }
+    Sequence QuitAfter(double seconds) {
+        co_await wait::Seconds{seconds};
+        GetEngine().Quit();
+    }
+
+protected:
+    void Update() override {
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
+
+class Idle : public Behaviour {};
+
+// The earliest of what asks for a frame: behaviours that update, sequences, a redraw.
+TEST_F(EngineTest, NextWorkIsDueAtTheEarliestThingAskedFor) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    engine_.CreateObject("idle").AddBehaviour<Idle>();
+    engine_.Step(Frame);
+    engine_.Step(Frame);
+    const double now = engine_.RealtimeSinceStartup();
+    EXPECT_EQ(engine_.NextWorkDue(), never) << "a behaviour without updates asks for nothing";
+
+    Timed& timed = engine_.CreateObject("timed").AddBehaviour<Timed>();
+    EXPECT_EQ(engine_.NextWorkDue(), now) << "a behaviour's first frame is due at once";
+    engine_.Step(Frame);
+    EXPECT_EQ(engine_.NextWorkDue(), never);
+    timed.due = now + 5.0;
+    EXPECT_DOUBLE_EQ(engine_.NextWorkDue(), now + 5.0);
+
+    timed.StartSequence(timed.QuitAfter(2.0));
+    EXPECT_DOUBLE_EQ(engine_.NextWorkDue(), engine_.RealtimeSinceStartup() + 2.0)
+        << "a sequence's wait for seconds ends at its time";
+    timed.due = 0.0;
+    EXPECT_EQ(engine_.NextWorkDue(), engine_.RealtimeSinceStartup())
+        << "a time already past is now";
+    timed.due = never;
+    timed.Object().SetActive(false);
+    timed.StopAllSequences();
+    EXPECT_EQ(engine_.NextWorkDue(), never) << "an inactive behaviour asks for nothing";
+    engine_.ForceRedraw();
+    EXPECT_EQ(engine_.NextWorkDue(), engine_.RealtimeSinceStartup());
+}
+
+EngineOptions WindowOptions(const test::TemporaryDirectory& directory) {
+    EngineOptions options;
+    options.headless = false;
+    options.windowWidth = 160;
+    options.windowHeight = 90;
+    options.dataDirectory = directory.Path();
+    return options;
+}
+
+// A free-running window whose screen is still steps no frames while it waits: the first frame,
+// the one after it (a presented frame is followed by one more), then the frame that is due.
+TEST(WindowedEngineTest, AStillScreenSleepsUntilItsSequenceIsDue) {
+    test::TemporaryDirectory directory;
+    Engine engine(WindowOptions(directory));
+    std::string failure;
+    ASSERT_TRUE(engine.Start(failure)) << failure;
+    Timed& timed = engine.CreateObject("timed").AddBehaviour<Timed>();
+    timed.StartSequence(timed.QuitAfter(0.5));
+    engine.Run();
+    EXPECT_LE(engine.Stats().FramesStepped(), 4U);
+    EXPECT_GE(engine.RealtimeSinceStartup(), 0.5);
+}
+
+// A worker's result wakes a sleeping window at once; its next due time is far away.
+TEST(WindowedEngineTest, AWorkerWakesASleepingScreen) {
+    test::TemporaryDirectory directory;
+    Engine engine(WindowOptions(directory));
+    std::string failure;
+    ASSERT_TRUE(engine.Start(failure)) << failure;
+    constexpr double fallback = 60.0;
+    std::atomic<bool> finished{false};
+    Timed& timed = engine.CreateObject("timed").AddBehaviour<Timed>();
+    timed.due = fallback;
+    timed.onUpdate = [&] {
+        if (finished) {
+            engine.Quit();
+        }
+    };
+    std::jthread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finished = true;
+        SdlEventPump::WakeFromWorker();
+    });
+    engine.Run();
+    EXPECT_TRUE(finished);
+    EXPECT_LT(engine.RealtimeSinceStartup(), fallback) << "it slept until its due time";
+    EXPECT_LE(engine.Stats().FramesStepped(), 4U);
 }
 
 }  // namespace

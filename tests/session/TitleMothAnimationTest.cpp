@@ -20,7 +20,6 @@ constexpr double Step = 0.1;  // one frame at 10 frames per second
 class TitleMothAnimationTest : public ::testing::Test {
 protected:
     TitleMothAnimationTest() {
-        TitleMothAnimation::ResetSession();
         settings_ = std::make_shared<TitleMothAnimationSettings>();
         settings_->framesPerSecond = 10.0f;
         for (int frame = 0; frame < 4; ++frame) {
@@ -28,7 +27,6 @@ protected:
                 1, 1, std::vector<std::uint8_t>(4), "Moth/" + std::to_string(frame)));
         }
     }
-    ~TitleMothAnimationTest() override { TitleMothAnimation::ResetSession(); }
 
     // A title: the menu group and the moth over it, as a rebuild makes them.
     TitleMothAnimation& Title(bool skipIntro = false) {
@@ -41,7 +39,7 @@ protected:
         Element& foreground = UiScene::Area(*title_, "Title Moth Foreground", {0, 0, 1, 1});
         image_ = &foreground.AddBehaviour<RawImage>();
         auto& moth = foreground.AddBehaviour<TitleMothAnimation>();
-        moth.Initialize(*image_, *controls_, settings_, skipIntro, [this] { ++sounds_; });
+        moth.Initialize(*image_, *controls_, settings_, session_, skipIntro, [this] { ++sounds_; });
         return moth;
     }
 
@@ -52,6 +50,8 @@ protected:
 
     std::string Shown() const { return image_->GetTexture() ? image_->GetTexture()->Name() : ""; }
 
+    // Outlives the scene's moths.
+    TitleMothAnimation::Session session_;
     UiScene scene_;
     std::shared_ptr<TitleMothAnimationSettings> settings_;
     Element* title_ = nullptr;
@@ -81,7 +81,7 @@ TEST_F(TitleMothAnimationTest, PlaysOnceThroughHoldingTheMenu) {
     scene_.GetEngine().Step(Step);
     EXPECT_FALSE(moth.Playing());
     EXPECT_EQ(Shown(), "Moth/3");
-    EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+    EXPECT_TRUE(session_.introComplete);
     ExpectMenu(true);
     EXPECT_EQ(sounds_, 1);
 }
@@ -91,7 +91,7 @@ TEST_F(TitleMothAnimationTest, ARebuiltTitleResumesWithoutASecondSound) {
     scene_.GetEngine().Step(Step);
     scene_.GetEngine().Step(Step);
     scene_.GetEngine().Step(Step);
-    EXPECT_EQ(TitleMothAnimation::SharedSession().sessionFrame, 2);
+    EXPECT_EQ(session_.sessionFrame, 2);
     TitleMothAnimation& rebuilt = Title();
     EXPECT_TRUE(rebuilt.Playing());
     EXPECT_EQ(rebuilt.FrameIndex(), 2);
@@ -118,9 +118,9 @@ TEST_F(TitleMothAnimationTest, SkippedOrFinishedIntroShowsTheLastFrameAtOnce) {
     for (const Case c :
          {Case{"a game in memory", true, false}, Case{"back from the second stage", false, true}}) {
         SCOPED_TRACE(c.why);
-        TitleMothAnimation::ResetSession();
+        session_ = {};
         if (c.gameplayEntered) {
-            TitleMothAnimation::MarkGameplayEntered();
+            TitleMothAnimation::MarkGameplayEntered(session_);
         }
         TitleMothAnimation& moth = Title(c.skip);
         EXPECT_FALSE(moth.Playing());
@@ -129,7 +129,7 @@ TEST_F(TitleMothAnimationTest, SkippedOrFinishedIntroShowsTheLastFrameAtOnce) {
         ExpectMenu(true);
         scene_.GetEngine().Step(Step);
         EXPECT_EQ(sounds_, 0);
-        EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+        EXPECT_TRUE(session_.introComplete);
     }
 }
 

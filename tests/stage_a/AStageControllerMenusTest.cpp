@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/RecordJson.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/LogCapture.h"
@@ -89,6 +90,28 @@ TEST(AStageControllerMenusTest, ExitOffersToSaveOnlyWhileSomethingIsUnsaved) {
     EXPECT_TRUE(game.GetEngine().QuitRequested());
 }
 
+// The title holding a second-stage game asks about that game, not about the room behind it.
+TEST(AStageControllerMenusTest, TheTitlesExitAsksAboutTheHeldSecondStageGame) {
+    AStageTestGame game;
+    StageHandOff& handOff = game.Session().handOff;
+    handOff.ReturningProgress = std::make_shared<BStageProgress>();
+    handOff.ReturningProgress->screen = BScreen::Study;
+    handOff.ReturningSavedProgressState = RecordJson::Text(*handOff.ReturningProgress);
+    game.GetEngine().Scenes().LoadNow(AStageScene::Name);
+    game.StepSeconds(1.0);
+    ASSERT_TRUE(game.Title().HasMemoryGame());
+
+    game.Click("ExitGame");
+    EXPECT_FALSE(game.Has("SaveAndExit")) << "the held game is as it was saved";
+    EXPECT_EQ(LabelOf(game, "Confirmation Detail"), "当前进度已保存");
+    game.Click("CancelExit");
+
+    handOff.ReturningProgress->Add(BItem::Wrench);
+    game.Click("ExitGame");
+    EXPECT_TRUE(game.Has("SaveAndExit")) << "the held game changed since its save";
+    EXPECT_EQ(LabelOf(game, "Confirmation Detail"), "不保存退出会丢失当前未保存的进度");
+}
+
 TEST(AStageControllerMenusTest, SavingTwiceKeepsTheNewestFirstAndSurvivesARestart) {
     test::TemporaryDirectory directory;
     std::vector<std::string> ids;
@@ -97,26 +120,26 @@ TEST(AStageControllerMenusTest, SavingTwiceKeepsTheNewestFirstAndSurvivesARestar
         setup.dataDirectory = directory.Path();
         AStageTestGame game(setup);
         game.EnterRoom();
-        ASSERT_TRUE(game.Controller().SaveManualProgress());
+        ASSERT_TRUE(game.Controller().Title().SaveManualProgress());
         game.FinishNarration();
-        ASSERT_TRUE(game.Controller().SaveManualProgress());
-        const auto& saves = game.Controller().ManualSaves();
+        ASSERT_TRUE(game.Controller().Title().SaveManualProgress());
+        const auto& saves = game.Controller().Title().ManualSaves();
         ASSERT_EQ(saves.size(), 2U);
         EXPECT_NE(saves[0].id, saves[1].id);
         EXPECT_EQ(saves[0].progress.beat, StoryBeat::Numbers);
-        EXPECT_TRUE(game.Controller().GetSaveLabel(0).ends_with("  ·  存档1"));
+        EXPECT_TRUE(game.Controller().Title().GetSaveLabel(0).ends_with("  ·  存档1"));
         ids = {saves[0].id, saves[1].id};
     }
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
-    ASSERT_EQ(game.Controller().ManualSaves().size(), 2U);
-    EXPECT_EQ(game.Controller().ManualSaves()[0].id, ids[0]);
+    ASSERT_EQ(game.Controller().Title().ManualSaves().size(), 2U);
+    EXPECT_EQ(game.Controller().Title().ManualSaves()[0].id, ids[0]);
     OpenMemories(game);
     game.Click("LoadSave0");
-    EXPECT_FALSE(game.Controller().TitleOpen()) << "no game in memory: loads at once";
+    EXPECT_FALSE(game.Controller().Title().TitleOpen()) << "no game in memory: loads at once";
     EXPECT_EQ(game.Progress().beat, StoryBeat::Numbers);
-    EXPECT_FALSE(game.Controller().HasUnsavedProgress());
+    EXPECT_FALSE(game.Controller().Title().HasUnsavedProgress());
 }
 
 TEST(AStageControllerMenusTest, PagingAndDeletingTheLastSlotOfAPage) {
@@ -134,18 +157,18 @@ TEST(AStageControllerMenusTest, PagingAndDeletingTheLastSlotOfAPage) {
     EXPECT_FALSE(game.Find("PreviousSavePage")->GetBehaviour<Button>()->Interactable());
     game.Click("NextSavePage");
     game.Click("NextSavePage");
-    EXPECT_EQ(game.Controller().SavePage(), 2);
+    EXPECT_EQ(game.Controller().Title().SavePage(), 2);
     EXPECT_FALSE(game.Find("NextSavePage")->GetBehaviour<Button>()->Interactable());
-    game.Controller().ChangeSavePage(1);
-    EXPECT_EQ(game.Controller().SavePage(), 2);
+    game.Controller().Title().ChangeSavePage(1);
+    EXPECT_EQ(game.Controller().Title().SavePage(), 2);
     EXPECT_TRUE(game.Has("LoadSave8"));
     EXPECT_FALSE(game.Has("LoadSave7"));
 
     game.Click("DeleteSave8");
     EXPECT_NE(LabelOf(game, "Delete Detail").find("存档9"), std::string::npos);
     game.Click("ConfirmDelete");
-    EXPECT_EQ(game.Controller().ManualSaves().size(), 8U);
-    EXPECT_EQ(game.Controller().SavePage(), 1);
+    EXPECT_EQ(game.Controller().Title().ManualSaves().size(), 8U);
+    EXPECT_EQ(game.Controller().Title().SavePage(), 1);
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::Saves);
     EXPECT_EQ(AStageManualSaveStore(AStageManualSaveStore::DefaultPath(directory.Path()))
                   .Load(game.Controller().Definition())
@@ -242,7 +265,7 @@ TEST(AStageControllerMenusTest, TitleAndStageMusicReplaceEachOther) {
     if (!game.GetEngine().Audio().IsInitialized()) {
         GTEST_SKIP() << "no audio device";
     }
-    const auto playing = [] { return PuzzleBgmPlayer::CurrentEventId(); };
+    const auto playing = [&game] { return game.Session().music.CurrentEventId(); };
     EXPECT_EQ(playing(), AudioEventReference::IdOf("TitleMusic"));
     game.EnterRoom();
     EXPECT_EQ(playing(), AudioEventReference::IdOf("OpeningMusic"));
@@ -273,7 +296,7 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
         game.Click("Settings");
         EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回主页");
         for (int step = 12; step >= 0; --step) {
-            game.Controller().SetVolume(0.37f + static_cast<float>(step) * 0.05f);
+            game.Controller().Menu().SetVolume(0.37f + static_cast<float>(step) * 0.05f);
         }
         EXPECT_EQ(preferenceWrites, 0) << "a drag writes nothing until it is over";
         game.Click("CloseSettings");
@@ -281,16 +304,16 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
         game.GetEngine().SetApplicationPaused(true);
         EXPECT_EQ(preferenceWrites, 1) << "nothing changed since";
         game.Click("Settings");
-        game.Controller().SetEffectsVolume(1.5f);
-        EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
+        game.Controller().Menu().SetEffectsVolume(1.5f);
+        EXPECT_FLOAT_EQ(game.Controller().Menu().EffectsVolume(), 1.0f);
     }
     EXPECT_EQ(preferenceWrites, 2) << "the stage's end writes what the player left";
     AtomicFile::SetStepHook(nullptr);
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
-    EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.37f);
-    EXPECT_FLOAT_EQ(game.Controller().EffectsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(game.Controller().Menu().MusicVolume(), 0.37f);
+    EXPECT_FLOAT_EQ(game.Controller().Menu().EffectsVolume(), 1.0f);
 }
 
 TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {
@@ -300,10 +323,10 @@ TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {
     setup.dataDirectory = directory.Path();
     setup.arguments = {"-aStageVerify"};
     AStageTestGame game(setup);
-    EXPECT_FALSE(game.Controller().PersistenceEnabled());
-    EXPECT_TRUE(game.Controller().ManualSaves().empty());
-    game.Controller().SetVolume(0.2f);
-    EXPECT_FLOAT_EQ(game.Controller().MusicVolume(), 0.2f);
+    EXPECT_FALSE(game.Controller().Menu().PersistenceEnabled());
+    EXPECT_TRUE(game.Controller().Title().ManualSaves().empty());
+    game.Controller().Menu().SetVolume(0.2f);
+    EXPECT_FLOAT_EQ(game.Controller().Menu().MusicVolume(), 0.2f);
     EXPECT_FALSE(game.GetEngine().Prefs().HasKey(AStageController::MusicVolumeKey));
 
     game.EnterRoom();
@@ -326,7 +349,7 @@ TEST(AStageControllerMenusTest, AFailedSaveKeepsTheListAndSaysSo) {
     game.Click("SaveProgress");
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Could not save progress: "));
     EXPECT_EQ(LabelOf(game, "Save Result"), "保存失败，请检查设备存储空间后重试");
-    EXPECT_TRUE(game.Controller().ManualSaves().empty());
+    EXPECT_TRUE(game.Controller().Title().ManualSaves().empty());
     game.Click("DismissNotice");
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/CurvedNarrationText.h"
+#include "content/NarrationWaitMark.h"
 #include "platform/LogCapture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         test::TemporaryDirectory directory;
         EngineOptions options;
         options.dataDirectory = directory.Path();
+        GameSession session;
         Engine engine(options);
         AudioEngine::AddTo(engine);
         LogCapture log;
@@ -48,7 +50,7 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         ASSERT_TRUE(references.definition.has_value());
         breakage(references);
         GameObject& object = engine.CreateObject("AStage Controller");
-        auto& controller = object.AddBehaviour<AStageController>(std::move(references));
+        auto& controller = object.AddBehaviour<AStageController>(std::move(references), session);
         engine.Step(AStageTestGame::Frame);
         EXPECT_TRUE(log.Contains(LogLevel::Error, AStageController::MissingContentError));
         EXPECT_FALSE(controller.Enabled());
@@ -64,8 +66,9 @@ TEST(AStageControllerNarrationTest, QuoteRevealsLineByLineAndCannotBeSkipped) {
 
     auto* chinese = game.Find("Opening Quote")->GetBehaviour<Text>();
     auto* english = game.Find("English Quote")->GetBehaviour<Text>();
-    ASSERT_TRUE(game.StepUntil([&] { return game.Controller().QuoteNarration().End() >= 15; }));
-    const int end = game.Controller().QuoteNarration().End();
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Controller().Title().QuoteNarration().End() >= 15; }));
+    const int end = game.Controller().Title().QuoteNarration().End();
     EXPECT_EQ(chinese->MaxVisibleCharacters(), 13);
     EXPECT_EQ(english->MaxVisibleCharacters(), end - 14);
 
@@ -100,6 +103,33 @@ TEST(AStageControllerNarrationTest, RetainedLinesStackAndTheLastOneLeadsToNumber
     EXPECT_FALSE(faded);
     EXPECT_EQ(game.Progress().beat, StoryBeat::Numbers);
     EXPECT_TRUE(game.Has("Narration 0"));
+}
+
+TEST(AStageControllerNarrationTest, TheLineThatWaitsForATapEndsInAMark) {
+    AStageTestGame game;
+    game.EnterRoom();
+    const auto mark = [&] {
+        Element* element = game.Find(NarrationWaitMark::ElementName);
+        return element != nullptr ? element->GetBehaviour<NarrationWaitMark>() : nullptr;
+    };
+    ASSERT_NE(mark(), nullptr);
+    game.Step();
+    EXPECT_EQ(mark()->Alpha(), 0.0f) << "the line is still appearing";
+    WaitForReveal(game);
+    game.Step();
+    EXPECT_GT(mark()->Alpha(), 0.0f);
+    EXPECT_EQ(game.Find(NarrationWaitMark::ElementName)->ParentElement()->Name(), "Narration 0");
+
+    game.Controller().ToggleMenu();
+    game.Step();
+    EXPECT_EQ(mark()->Alpha(), 0.0f) << "the pause menu is over it";
+    game.Controller().ToggleMenu();
+    game.Click("ContinueNarration");
+    game.Step();
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_EQ(game.Find(NarrationWaitMark::ElementName)->ParentElement()->Name(), "Narration 1")
+        << "only the line being read has one";
+    EXPECT_EQ(mark()->Alpha(), 0.0f);
 }
 
 TEST(AStageControllerNarrationTest, BlackBetweenLinesAndTheNumberLockFadeIn) {
@@ -162,13 +192,13 @@ TEST(AStageControllerNarrationTest, EscapeAndPanelsDuringAFade) {
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::None) << "pausing the app during a fade";
     game.GetEngine().SetApplicationPaused(false);
 
-    game.Controller().ShowPanel(MenuPanel::Pause);
+    game.Controller().Menu().ShowPanel(MenuPanel::Pause);
     game.Step();
     const float alpha = game.UI().Fade()->GetColor().a;
     game.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(game.UI().Fade()->GetColor().a, alpha) << "the fade waits for the panel";
     EXPECT_TRUE(game.Controller().IsTransitioning());
-    game.Controller().ShowPanel(MenuPanel::None);
+    game.Controller().Menu().ShowPanel(MenuPanel::None);
     game.WaitForTransition();
     EXPECT_FALSE(FadeShowing(game));
 }

@@ -36,12 +36,12 @@ TEST(AStageControllerResumeTest, PauseWritesTheRoomAndTheTitleContinuesIt) {
     AStageTestGame game(In(data.Path()));
     game.StepSeconds(8.0);
     ASSERT_TRUE(game.Has("ContinueGame"));
-    EXPECT_TRUE(game.Controller().HasUnsavedProgress()) << "it was never saved by hand";
+    EXPECT_TRUE(game.Controller().Title().HasUnsavedProgress()) << "it was never saved by hand";
     game.Click("ContinueGame");
-    EXPECT_FALSE(game.Controller().TitleOpen());
+    EXPECT_FALSE(game.Controller().Title().TitleOpen());
     EXPECT_EQ(game.Progress().digits, "188");
     EXPECT_TRUE(game.Progress().quoteSeen);
-    EXPECT_TRUE(game.Controller().ManualSaves().empty()) << "manual saves are untouched";
+    EXPECT_TRUE(game.Controller().Title().ManualSaves().empty()) << "manual saves are untouched";
 }
 
 TEST(AStageControllerResumeTest, ASecondStageRecordIsHeldAsTheTitlesContinue) {
@@ -56,8 +56,9 @@ TEST(AStageControllerResumeTest, ASecondStageRecordIsHeldAsTheTitlesContinue) {
     ASSERT_TRUE(ResumeRecordStore(data.Path()).Write(record));
 
     AStageTestGame game(In(data.Path()));
-    ASSERT_TRUE(StageHandOff::HoldsGame());
-    EXPECT_EQ(StageHandOff::ReturningProgress->inventory, record.game.bProgress->inventory);
+    ASSERT_TRUE(game.Session().handOff.HoldsGame());
+    EXPECT_EQ(game.Session().handOff.ReturningProgress->inventory,
+              record.game.bProgress->inventory);
     game.StepSeconds(8.0);
     game.Click("ContinueGame");
     ASSERT_FALSE(game.GetEngine().Scenes().LoadHistory().empty());
@@ -79,7 +80,7 @@ TEST(AStageControllerResumeTest, ADamagedOrForeignRecordIsIgnoredWithAWarning) {
         AStageTestGame game(In(data.Path()));
         game.StepSeconds(8.0);
         EXPECT_FALSE(game.Has("ContinueGame")) << text;
-        EXPECT_FALSE(StageHandOff::HoldsGame()) << text;
+        EXPECT_FALSE(game.Session().handOff.HoldsGame()) << text;
         EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Ignoring the damaged resume record: "))
             << text;
     }
@@ -102,7 +103,7 @@ TEST(AStageControllerResumeTest, ReturningToTheTitleOrQuittingForgetsTheRecord) 
         EXPECT_FALSE(std::filesystem::exists(RecordFile(data.Path())));
         game.Click("ContinueGame");
         pause(game);
-        game.Controller().QuitApplication();
+        game.Controller().Menu().QuitApplication();
         game.Step();
         EXPECT_TRUE(std::filesystem::exists(RecordFile(data.Path()))) << "until the game ends";
     }

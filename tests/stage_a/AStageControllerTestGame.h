@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/PuzzleBgmPlayer.h"
 #include "content/AStageDefinition.h"
 #include "menus/StoryboardLabelCover.h"
 #include "platform/Engine.h"
@@ -17,10 +16,10 @@
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "session/GameSession.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageScene.h"
 #include "stage_a/AStageUI.h"
-#include "stage_b/BStageController.h"
 #include "support/TestSupport.h"
 #include "support/UiDriver.h"
 
@@ -45,37 +44,34 @@ public:
 
     AStageTestGame() : AStageTestGame(Setup{}) {}
     explicit AStageTestGame(Setup setup) : engine_(Options(setup)) {
-        ResetStatics();
+        StoryboardLabelCover::Reset();
         AudioEngine::AddTo(engine_);
         std::string failure;
         EXPECT_TRUE(engine_.Start(failure)) << failure;
-        UIRenderer::AddTo(engine_);
+        renderer_ = UIRenderer::AddTo(engine_);
         engine_.GetScreen().SetSize(1920, 1080);
         engine_.GetScreen().SetSafeArea({0.0f, 0.0f, 1920.0f, 1080.0f});
-        AStageScene::Register(engine_);
+        AStageScene::Register(engine_, session_);
         if (setup.editDefinition) {
             const auto edit = setup.editDefinition;
-            engine_.Scenes().Register(AStageScene::Name, [edit](Engine& engine) {
+            engine_.Scenes().Register(AStageScene::Name, [this, edit](Engine& engine) {
                 AStageSceneReferences references = AStageScene::Read(engine);
                 edit(*references.definition);
                 engine.CreateObject("AStage Controller")
-                    .AddBehaviour<AStageController>(std::move(references));
+                    .AddBehaviour<AStageController>(std::move(references), session_);
             });
         }
         engine_.Scenes().LoadNow(AStageScene::Name);
         Step();
     }
-    ~AStageTestGame() { ResetStatics(); }
     AStageTestGame(const AStageTestGame&) = delete;
     AStageTestGame& operator=(const AStageTestGame&) = delete;
 
-    static void ResetStatics() {
-        BStageController::ResetStatics();
-        PuzzleBgmPlayer::ResetForPlaySession();
-        StoryboardLabelCover::Reset();
-    }
-
     Engine& GetEngine() { return engine_; }
+    GameSession& Session() { return session_; }
+    TitleController& Title() { return Controller().Title(); }
+    // Null headless.
+    UIRenderer* Renderer() { return renderer_; }
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
 
     AStageController& Controller() {
@@ -148,7 +144,8 @@ public:
     }
     // Lets the quote finish and taps past it.
     void PassQuote() {
-        ASSERT_TRUE(StepUntil([this] { return Controller().QuoteNarration().IsComplete(); }));
+        ASSERT_TRUE(
+            StepUntil([this] { return Controller().Title().QuoteNarration().IsComplete(); }));
         Click("ContinueQuote");
     }
     // From the title to the room's first line.
@@ -217,7 +214,10 @@ private:
 
     std::optional<TemporaryDirectory> temporary_;
     std::filesystem::path dataDirectory_;
+    // Outlives the engine, as main's does.
+    GameSession session_;
     Engine engine_;
+    UIRenderer* renderer_ = nullptr;
     UiDriver driver_{engine_};
 };
 

@@ -34,10 +34,18 @@ protected:
     std::optional<AStageDefinition> definition_;
 };
 
-TEST_F(AStageLookAheadTest, TheTitleAsksForTheRoomANewGameOpensOn) {
+// Only what a new game shows next: the quote, then the room it opens on; the room's close-ups
+// would hold memory the title never needs.
+TEST_F(AStageLookAheadTest, TheTitleAsksForTheRoomANewGameOpensOnAndNothingMore) {
     AStageProgress progress;
     const auto asked = AStageLookAhead::Pictures(*definition_, progress, {true, 0});
     ExpectAmong(asked, definition_->views[0].GetFrame(RoomFrame::Empty), "the first room");
+    std::vector<std::string> quoteAndRoom;
+    if (!definition_->quoteBackground.IsEmpty()) {
+        quoteAndRoom.push_back(definition_->quoteBackground.Path());
+    }
+    quoteAndRoom.push_back(definition_->views[0].GetFrame(RoomFrame::Empty).Path());
+    EXPECT_EQ(asked, quoteAndRoom);
 }
 
 struct BeatCase {

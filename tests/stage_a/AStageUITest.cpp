@@ -1,6 +1,8 @@
 // What the builder puts on screen: primitives, layer order and the layouts that matter.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -72,8 +74,8 @@ TEST(AStageUITest, TheMemoriesListPagesFourAtATime) {
     AStageTestGame::Setup setup;
     setup.dataDirectory = directory.Path();
     AStageTestGame game(setup);
-    game.Controller().OpenSaves();
-    game.Controller().ChangeSavePage(5);
+    game.Controller().Title().OpenSaves();
+    game.Controller().Title().ChangeSavePage(5);
     EXPECT_EQ(game.Find("Save Page")->GetBehaviour<Text>()->GetText(), "3 / 3");
     EXPECT_TRUE(game.Has("LoadSave8"));
     EXPECT_TRUE(game.Has("DeleteSave9"));
@@ -83,7 +85,7 @@ TEST(AStageUITest, TheMemoriesListPagesFourAtATime) {
 
 TEST(AStageUITest, NoMemoriesSaysSo) {
     AStageTestGame game;
-    game.Controller().OpenSaves();
+    game.Controller().Title().OpenSaves();
     EXPECT_EQ(game.Find("Save Detail")->GetBehaviour<Text>()->GetText(), "暂无存档");
     EXPECT_FALSE(game.Has("LoadSave0"));
     EXPECT_FALSE(game.Has("NextSavePage"));
@@ -98,11 +100,20 @@ TEST(AStageUITest, ARebuildPutsTheLettersBackWhereTheRecordHasThem) {
     game.Controller().OpenRug();
     ASSERT_TRUE(game.UI().HasRugBoard());
     const Rect board = game.UI().RugBoard()->Transform().LocalRect();
-    RectTransform& letter = game.Find("LetterE")->Transform();
-    EXPECT_NEAR(letter.AnchoredPosition().x, -0.2f * board.width, 1e-3f);
-    EXPECT_NEAR(letter.AnchoredPosition().y, 0.1f * board.height, 1e-3f);
-    EXPECT_NEAR(letter.LocalRect().width, board.width * 0.3f, 1e-3f);
-    EXPECT_NE(game.UI().DraggableLetter(2), nullptr);
+    RectTransform& moved = game.Find("LetterE")->Transform();
+    EXPECT_NEAR(moved.AnchoredPosition().x, -0.2f * board.width, 1e-3f);
+    EXPECT_NEAR(moved.AnchoredPosition().y, 0.1f * board.height, 1e-3f);
+    // Every letter at its record's place, all of one size.
+    for (const auto& [name, index] : {std::pair{"LetterB", 0}, {"LetterE", 1}, {"LetterD", 2}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(game.UI().DraggableLetter(static_cast<std::size_t>(index)), nullptr);
+        RectTransform& letter = game.Find(name)->Transform();
+        const Vector2 at = game.Progress().letterPositions[static_cast<std::size_t>(index)];
+        EXPECT_NEAR(letter.AnchoredPosition().x, (at.x - 0.5f) * board.width, 1e-3f);
+        EXPECT_NEAR(letter.AnchoredPosition().y, (at.y - 0.5f) * board.height, 1e-3f);
+        EXPECT_NEAR(letter.LocalRect().width, board.width * 0.3f, 1e-3f);
+        EXPECT_NEAR(letter.LocalRect().height, board.height * 0.39f, 1e-3f);
+    }
 
     game.Controller().ClosePuzzle();
     EXPECT_FALSE(game.UI().HasRugBoard());

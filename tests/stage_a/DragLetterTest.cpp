@@ -119,7 +119,7 @@ TEST_F(DragLetterTest, ALetterLetGoAfterTheMenuOpenedSnapsBack) {
     game.Step();
     game.Pointer(PointerPhase::Move, stem + Vector2{150.0f, 0.0f}, 0);
     game.Step();
-    game.Controller().ShowPanel(MenuPanel::Pause);
+    game.Controller().Menu().ShowPanel(MenuPanel::Pause);
     game.Pointer(PointerPhase::Up, stem + Vector2{150.0f, 0.0f}, 0);
     game.Step();
     EXPECT_EQ(Stored(game, 0), before);

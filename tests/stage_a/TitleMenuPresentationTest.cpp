@@ -12,7 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "session/TitleMothAnimation.h"
-#include "stage_a/TitleMenuPresentation.h"
+#include "title/TitleMenuPresentation.h"
 
 namespace qm::test {
 namespace {
@@ -20,14 +20,12 @@ namespace {
 class TitleMenuPresentationTest : public ::testing::Test {
 protected:
     explicit TitleMenuPresentationTest(const UiSceneSetup& setup = UiSceneSetup()) : scene_(setup) {
-        TitleMothAnimation::ResetSession();
         FontDescriptor serif;
         serif.asset = "Fonts/Serif";
         definition_.chineseFont = serif;
         definition_.latinFont = serif;
         play_ = &UiScene::Area(scene_.Root(), "16x9 Play Area", {0, 0, 1, 1});
     }
-    ~TitleMenuPresentationTest() override { TitleMothAnimation::ResetSession(); }
 
     TitleMenuActions Actions() {
         const auto note = [this](std::string what) {
@@ -50,6 +48,8 @@ protected:
         }
     }
 
+    // Outlives the scene's moths.
+    TitleMothAnimation::Session moth_;
     UiScene scene_;
     AStageDefinition definition_;
     Element* play_ = nullptr;
@@ -71,7 +71,8 @@ TEST_F(TitleMenuPresentationTest, EntriesStandInAColumnOfFiveOrFour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.canContinue);
         Element& parent = UiScene::Area(*play_, "Current Frame", {0, 0, 1, 1});
-        ASSERT_TRUE(TitleMenuPresentation::TryBuild(parent, definition_, c.canContinue, Actions()));
+        ASSERT_TRUE(
+            TitleMenuPresentation::TryBuild(parent, definition_, c.canContinue, Actions(), moth_));
         Element& buttons = *parent.FindElement("Home Buttons");
         EXPECT_EQ(buttons.SiblingIndex(), static_cast<int>(parent.ChildCount()) - 1)
             << "the entries lie above the titles and the moth";
@@ -85,12 +86,12 @@ TEST_F(TitleMenuPresentationTest, EntriesStandInAColumnOfFiveOrFour) {
             EXPECT_EQ(entry.Layer(), 5);
         }
         parent.Destroy();
-        TitleMothAnimation::ResetSession();
+        moth_ = {};
     }
 }
 
 TEST_F(TitleMenuPresentationTest, PicturesShowTheirWindowsAndKeepTheirAspect) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
     const auto* title = Child("Title").GetBehaviour<RawImage>();
     ASSERT_NE(title->GetTexture(), nullptr);
     EXPECT_EQ(title->UvRect(), (Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f}));
@@ -114,7 +115,7 @@ TEST_F(TitleMenuPresentationTest, PicturesShowTheirWindowsAndKeepTheirAspect) {
 }
 
 TEST_F(TitleMenuPresentationTest, EntriesWaitForTheMothThenSoundBeforeActing) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
     auto* moth = Child("Title Moth Foreground").GetBehaviour<TitleMothAnimation>();
     ASSERT_NE(moth, nullptr);
     EXPECT_TRUE(moth->Playing());
@@ -130,7 +131,7 @@ TEST_F(TitleMenuPresentationTest, EntriesWaitForTheMothThenSoundBeforeActing) {
 }
 
 TEST_F(TitleMenuPresentationTest, AGameInMemorySkipsTheIntro) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
     EXPECT_FALSE(Child("Title Moth Foreground").GetBehaviour<TitleMothAnimation>()->Playing());
     scene_.Click(Child("Home Buttons/ContinueGame"));
     EXPECT_EQ(heard_, (std::vector<std::string>{"click", "resume"}));
@@ -145,7 +146,7 @@ protected:
 };
 
 TEST_F(TitleWithoutArtworkTest, BuildsNothingWithoutTheBackground) {
-    EXPECT_FALSE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions()));
+    EXPECT_FALSE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
     EXPECT_EQ(play_->ChildCount(), 0U);
 }
 
@@ -171,7 +172,7 @@ protected:
 
 TEST_F(TitleWithBackgroundOnlyTest, MissingArtworkDrawsNothingAndTheMenuWorksAtOnce) {
     const LogCapture log;
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
     EXPECT_EQ(play_->FindElement("Title Moth Foreground"), nullptr);
     EXPECT_TRUE(Child("Home Buttons").GetBehaviour<CanvasGroup>()->Interactable());
     const auto* title = Child("Title").GetBehaviour<RawImage>();
@@ -191,7 +192,7 @@ protected:
 
 TEST_F(TitleScreenshotTest, TitleScreenWithItsArtwork) {
     ASSERT_TRUE(scene_.Windowed());
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
     const auto file = scene_.Screenshot("title-screen");
     const auto shot = Resources::DecodeImage(file, "shot");
     ASSERT_NE(shot, nullptr);
@@ -209,7 +210,7 @@ TEST_F(TitleScreenshotTest, TitleScreenWithItsArtwork) {
 
 TEST_F(TitleScreenshotTest, MothInFlight) {
     ASSERT_TRUE(scene_.Windowed());
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions()));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
     for (int frame = 0; frame < 14; ++frame) {
         scene_.GetEngine().Step(1.0 / 20.0);
     }

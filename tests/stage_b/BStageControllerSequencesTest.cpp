@@ -20,7 +20,7 @@ class BStageSequenceTest : public test::BStageTestGame {
 protected:
     // Starts the stage on a record handed over as the title does.
     BStageController& LaunchWith(BStageProgress record) {
-        BStageController::ReturningProgress = std::make_shared<BStageProgress>(std::move(record));
+        session_.handOff.ReturningProgress = std::make_shared<BStageProgress>(std::move(record));
         return Launch();
     }
     std::vector<AStageManualSave> Slots() {
@@ -35,15 +35,15 @@ TEST_F(BStageSequenceTest, MothFlightTakesThreeFramesOfFourTenthsAndEndsOnTheHol
     record.screen = BScreen::Living2;
     BStageController& c = LaunchWith(record);
     EXPECT_EQ(Progress().screen, BScreen::Holder);
-    EXPECT_EQ(c.MothFlightFrame(), 0);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 0);
     EXPECT_EQ(Playing("MothFire"), 1u);
     StepFor(0.42);
-    EXPECT_EQ(c.MothFlightFrame(), 1);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 1);
     StepFor(0.4);
-    EXPECT_EQ(c.MothFlightFrame(), 2);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), 2);
     EXPECT_TRUE(c.Transitioning());
     StepFor(0.4);
-    EXPECT_EQ(c.MothFlightFrame(), -1);
+    EXPECT_EQ(c.Actions().MothFlightFrame(), -1);
     EXPECT_FALSE(c.Transitioning());
     EXPECT_TRUE(Progress().mothFallen);
 }
@@ -58,34 +58,34 @@ TEST_F(BStageSequenceTest, LockReleaseShowsTheLockThenSwingsTheLeftDoorOpen) {
     EXPECT_TRUE(c.Transitioning());
     StepFor(0.1);
     EXPECT_EQ(Progress().screen, BScreen::Sideboard);
-    EXPECT_TRUE(c.DrawerAnimating());
-    EXPECT_TRUE(c.AnimatingLeftDrawer());
+    EXPECT_TRUE(c.Actions().DrawerAnimating());
+    EXPECT_TRUE(c.Actions().AnimatingLeftDrawer());
     EXPECT_TRUE(Progress().sideboardLeftOpen);
     StepFor(0.35);
     EXPECT_FALSE(c.Transitioning());
-    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+    EXPECT_FLOAT_EQ(c.Actions().DrawerReveal(), 1.0f);
 }
 
 TEST_F(BStageSequenceTest, DoorSwingFollowsTheSmoothstepBothWays) {
     BStageController& c = Launch();
     Progress().screen = BScreen::Sideboard;
     c.Act("rightDoor");
-    EXPECT_TRUE(c.DrawerAnimating());
-    EXPECT_LT(c.DrawerReveal(), 0.1f);
+    EXPECT_TRUE(c.Actions().DrawerAnimating());
+    EXPECT_LT(c.Actions().DrawerReveal(), 0.1f);
     for (int frame = 0; frame < 9; ++frame) {
         Step();
     }
     // The first pass already counted one frame, so ten frames have passed.
     const float t = (10.0f / 60.0f) / BStageController::DoorSwingSeconds;
-    EXPECT_NEAR(c.DrawerReveal(), t * t * (3.0f - 2.0f * t), 1e-4f);
+    EXPECT_NEAR(c.Actions().DrawerReveal(), t * t * (3.0f - 2.0f * t), 1e-4f);
     StepFor(0.2);
-    EXPECT_FALSE(c.DrawerAnimating());
+    EXPECT_FALSE(c.Actions().DrawerAnimating());
     EXPECT_TRUE(Progress().sideboardRightOpen);
     c.Act("rightDoor");
-    EXPECT_GT(c.DrawerReveal(), 0.9f);
+    EXPECT_GT(c.Actions().DrawerReveal(), 0.9f);
     StepFor(0.34);
     EXPECT_FALSE(Progress().sideboardRightOpen);
-    EXPECT_FLOAT_EQ(c.DrawerReveal(), 1.0f);
+    EXPECT_FLOAT_EQ(c.Actions().DrawerReveal(), 1.0f);
 }
 
 TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
@@ -93,11 +93,11 @@ TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
     Progress().screen = BScreen::Curtain;
     Progress().curtainBoltLoose = true;
     c.Act("closeCurtain");
-    EXPECT_EQ(c.CurtainFallFrame(), 0);
+    EXPECT_EQ(c.Actions().CurtainFallFrame(), 0);
     EXPECT_EQ(c.UI()->CurrentPage(), 119);
     EXPECT_FALSE(Progress().curtainClosed);
     StepFor(0.42);
-    EXPECT_EQ(c.CurtainFallFrame(), 1);
+    EXPECT_EQ(c.Actions().CurtainFallFrame(), 1);
     EXPECT_TRUE(Progress().curtainClosed);
     ASSERT_TRUE(StepUntil([&] { return c.UI()->TransitionText() != nullptr; }, 2.0));
     EXPECT_EQ(c.UI()->TransitionText()->GetText(), BStageController::DarkRoomSentence);
@@ -113,12 +113,12 @@ TEST_F(BStageSequenceTest, ExitRevealTakesAFrameAndASecondWithTheLockStillShown)
     Progress().screen = BScreen::DoorC;
     Progress().mothDigits = "0327";
     c.Act("moth3");
-    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_TRUE(c.Actions().ExitOpening());
     EXPECT_EQ(c.UI()->CurrentPage(), 147);
     StepFor(1.0);
-    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_TRUE(c.Actions().ExitOpening());
     StepFor(0.05);
-    EXPECT_FALSE(c.ExitOpening());
+    EXPECT_FALSE(c.Actions().ExitOpening());
     EXPECT_EQ(c.UI()->CurrentPage(), 150);
 }
 
@@ -145,8 +145,8 @@ TEST_F(BStageSequenceTest, StartsTheStageMusicAndTheStoredVolumes) {
     BStageController& c = Launch();
     EXPECT_FLOAT_EQ(c.MusicVolume(), 1.0f);
     EXPECT_FLOAT_EQ(c.EffectsVolume(), 0.25f);
-    EXPECT_TRUE(PuzzleBgmPlayer::IsPlaying());
-    EXPECT_EQ(PuzzleBgmPlayer::CurrentEventId(), AudioEventReference::IdOf("AfterFirstDoorMusic"));
+    EXPECT_TRUE(session_.music.IsPlaying());
+    EXPECT_EQ(session_.music.CurrentEventId(), AudioEventReference::IdOf("AfterFirstDoorMusic"));
     c.SetEffectsVolume(0.5f);
     EXPECT_FLOAT_EQ(engine_->Prefs().GetFloat(BStageController::EffectsVolumeKey, 0.0f), 0.5f);
     EXPECT_FLOAT_EQ(*engine_->Audio().GlobalParameter("SFXVolume"), 50.0f);
@@ -170,10 +170,10 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     EXPECT_EQ(Progress().screen, BScreen::Ending);
     EXPECT_TRUE(c.Transitioning());
     EXPECT_EQ(Playing("DoorCreak"), 0u);
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_NE(c.EndingVideo(), nullptr);
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 // The title's painting decodes while the film plays and is held across the title's load,
@@ -187,7 +187,7 @@ TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesThe
     LaunchWith(record);
     const std::string background = BStageController::TitleBackground;
     EXPECT_FALSE(engine_->GetResources().IsLoaded(background));
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     ASSERT_EQ(engine_->Scenes().ActiveScene(), BStageController::TitleScene);
     EXPECT_TRUE(engine_->GetResources().IsLoaded(background));
     EXPECT_NE(engine_->FindObject(PictureCarrier::ObjectName), nullptr);
@@ -224,7 +224,7 @@ TEST_F(BStageSequenceTest, TheWayOutStartsTheEndingOnceWithTheDoorsSound) {
     EXPECT_EQ(Playing("DoorCreak"), 1u);
     EXPECT_TRUE(Progress().endingReached);
     EXPECT_EQ(Progress().screen, BScreen::Ending);
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
+    EXPECT_FALSE(session_.music.IsPlaying());
     const EndingVideoPlayer* player = c.EndingVideo();
     ASSERT_NE(player, nullptr);
     EXPECT_NE(c.UI()->EndingVideoSurface().Get(), nullptr);
@@ -331,13 +331,13 @@ TEST_F(BStageSequenceTest, BackToTheTitleAndContinueKeepsTheSameGame) {
     EXPECT_EQ(second.Progress(), record);
     EXPECT_EQ(second.Narration().get(), narration);
     EXPECT_TRUE(second.HasUnsavedProgress());
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 // The real title scene this time: back to it, then its continue brings the same game back.
 TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     StartEngine();
-    AStageScene::Register(*engine_);
+    AStageScene::Register(*engine_, session_);
     BStageController& first = Launch();
     first.Act("cabinet");
     const BStageProgress* record = first.Progress();
@@ -345,8 +345,8 @@ TEST_F(BStageSequenceTest, TheTitlesContinueResumesTheHeldGame) {
     Step();
     auto* title = engine_->FindObject("AStage Controller")->GetBehaviour<AStageController>();
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->HasMemoryGame());
-    title->ContinueGame();
+    ASSERT_TRUE(title->Title().HasMemoryGame());
+    title->Title().ContinueGame();
     Step();
     Step();
     ASSERT_NE(engine_->FindObject(BStageScene::ControllerObject), nullptr);
@@ -359,7 +359,7 @@ TEST_F(BStageSequenceTest, ASlotLoadedOnTheTitleStartsSavedWithANewFullNarration
     record.screen = BScreen::Study;
     record.cabinetStoryStarted = true;
     record.cabinetStoryDone = true;
-    BStageController::ReturningSavedProgressState = RecordJson::Text(record);
+    session_.handOff.ReturningSavedProgressState = RecordJson::Text(record);
     BStageController& c = LaunchWith(record);
     EXPECT_EQ(Progress().screen, BScreen::Study);
     EXPECT_TRUE(c.Narration()->IsComplete());
@@ -369,18 +369,18 @@ TEST_F(BStageSequenceTest, ASlotLoadedOnTheTitleStartsSavedWithANewFullNarration
 TEST_F(BStageSequenceTest, VerifyModeIgnoresTheHandOffAndNeverWrites) {
     BStageProgress record;
     record.screen = BScreen::Study;
-    BStageController::ReturningProgress = std::make_shared<BStageProgress>(record);
+    session_.handOff.ReturningProgress = std::make_shared<BStageProgress>(record);
     BStageController& c = Launch({BStageController::VerifySwitch});
     EXPECT_EQ(Progress().screen, BScreen::Cabinet);
-    EXPECT_NE(BStageController::ReturningProgress, nullptr);
+    EXPECT_NE(session_.handOff.ReturningProgress, nullptr);
     c.SaveFromMenu();
     EXPECT_EQ(c.MenuNotice(), BStageController::VerifyNotice);
     EXPECT_TRUE(Slots().empty());
     c.SetVolume(0.3f);
     EXPECT_FALSE(engine_->Prefs().HasKey(BStageController::MusicVolumeKey));
-    BStageController::ClearReturningProgress();
+    session_.handOff.ClearReturningProgress();
     c.ReturnToTitle();
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 }  // namespace

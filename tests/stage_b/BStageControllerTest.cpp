@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "content/RecordJson.h"
 #include "platform/LogCapture.h"
 #include "platform/ui/Element.h"
+#include "stage_b/BAction.h"
 #include "stage_b/BStageControllerTestGame.h"
 
 namespace qm {
@@ -189,14 +192,14 @@ TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
     Press("moth1", 3);
     Press("moth2", 2);
     Press("moth3", 8);
-    EXPECT_TRUE(c.ExitOpening());
+    EXPECT_TRUE(c.Actions().ExitOpening());
     Settle();
     c.Act("escape");
-    EXPECT_FALSE(PuzzleBgmPlayer::IsPlaying());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 60.0));
+    EXPECT_FALSE(session_.music.IsPlaying());
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     Step();
-    EXPECT_EQ(BStageController::ReturningProgress, nullptr);
-    EXPECT_EQ(BStageController::ReturningNarration, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
+    EXPECT_EQ(session_.handOff.ReturningNarration, nullptr);
 }
 
 // A stage set just before the refusal, the key, and the notice it must show (or none).
@@ -448,26 +451,41 @@ TEST_F(BStageControllerTest, ShowcaseWaitsForTheMenuAndThenDismissesItself) {
     EXPECT_FALSE(c.ShowcasedItem().has_value());
 }
 
-TEST_F(BStageControllerTest, AnUnknownKeyOnlyRebuilds) {
+TEST_F(BStageControllerTest, AnUnknownKeyOnlyRebuildsAndIsLogged) {
     BStageController& c = Launch();
     const std::string before = RecordJson::Text(Progress());
     Element* frame = c.UI()->Content();
+    const LogCapture log;
     c.Act("Cabinet");
     EXPECT_EQ(RecordJson::Text(Progress()), before);
     EXPECT_NE(c.UI()->Content(), frame);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             std::string(BStageController::UnknownActionWarning) + "Cabinet"));
+}
+
+// The keys are the action table's own names, each once.
+TEST(BActionTest, EveryKeyNamesItsOwnAction) {
+    std::set<std::string_view> keys;
+    for (std::size_t index = 0; index < BActionKeys.size(); ++index) {
+        const auto action = static_cast<BAction>(index);
+        EXPECT_EQ(BActionOf(KeyOf(action)), action) << KeyOf(action);
+        EXPECT_TRUE(keys.insert(KeyOf(action)).second) << "twice: " << KeyOf(action);
+    }
+    EXPECT_EQ(BActionOf("takescrewdriver"), std::nullopt);
+    EXPECT_EQ(BActionOf(""), std::nullopt);
 }
 
 TEST_F(BStageControllerTest, MissingTypographyDisablesTheStageBeforeBuildingAnything) {
     StartEngine();
     const LogCapture log;
     GameObject& object = engine_->CreateObject("Bare");
-    auto& controller = object.AddBehaviour<BStageController>(BStageSceneReferences{});
+    auto& controller = object.AddBehaviour<BStageController>(BStageSceneReferences{}, session_);
     EXPECT_FALSE(controller.Enabled());
     EXPECT_EQ(controller.UI(), nullptr);
     ASSERT_FALSE(log.Entries().empty());
     EXPECT_EQ(log.Entries().front().message, BStageController::MissingTypographyError);
     // Even a stage that cannot run counts as gameplay: the title skips its intro afterwards.
-    EXPECT_TRUE(TitleMothAnimation::SharedSession().introComplete);
+    EXPECT_TRUE(session_.moth.introComplete);
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "audio/PuzzleBgmPlayer.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioEngine.h"
-#include "session/TitleMothAnimation.h"
+#include "session/GameSession.h"
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 #include "stage_b/BStageUI.h"
@@ -32,9 +31,6 @@ protected:
     void TearDown() override {
         driver_.reset();
         engine_.reset();
-        BStageController::ResetStatics();
-        PuzzleBgmPlayer::ResetForPlaySession();
-        TitleMothAnimation::ResetSession();
     }
 
     void StartEngine(std::vector<std::string> arguments = {},
@@ -50,7 +46,7 @@ protected:
         AudioEngine::AddTo(*engine_).SetFollowsGameClock(true);
         std::string failure;
         ASSERT_TRUE(engine_->Start(failure)) << failure;
-        BStageScene::Register(*engine_);
+        BStageScene::Register(*engine_, session_);
         engine_->Scenes().Register(BStageController::TitleScene, [](Engine&) {});
     }
 
@@ -112,6 +108,8 @@ protected:
     }
 
     TemporaryDirectory data_;
+    // Outlives the engine, as main's does.
+    GameSession session_;
     std::unique_ptr<Engine> engine_;
     std::optional<UiDriver> driver_;
 };

@@ -1,38 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "content/RecordJson.h"
-#include "stage_b/BStageController.h"
+#include "session/GameSession.h"
 
 namespace qm {
 namespace {
 
-class BStageHandOffTest : public testing::Test {
-protected:
-    void TearDown() override { BStageController::ResetStatics(); }
-};
-
-TEST_F(BStageHandOffTest, HoldsTheLiveGameUntilCleared) {
-    EXPECT_FALSE(BStageController::ReturningProgress);
-    EXPECT_FALSE(BStageController::ReturningNarration);
-    EXPECT_FALSE(BStageController::ReturningSavedProgressState);
+TEST(BStageHandOffTest, HoldsTheLiveGameUntilCleared) {
+    GameSession session;
+    StageHandOff& handOff = session.handOff;
+    EXPECT_FALSE(handOff.ReturningProgress);
+    EXPECT_FALSE(handOff.ReturningNarration);
+    EXPECT_FALSE(handOff.ReturningSavedProgressState);
 
     const auto live = std::make_shared<BStageProgress>();
     const auto intro = std::make_shared<SentenceNarration>("抽屉里有一本书。", 0.3f, 1.5f, 40.0f);
-    BStageController::ReturningProgress = live;
-    BStageController::ReturningNarration = intro;
-    BStageController::ReturningSavedProgressState = RecordJson::Text(*live);
+    handOff.ReturningProgress = live;
+    handOff.ReturningNarration = intro;
+    handOff.ReturningSavedProgressState = RecordJson::Text(*live);
 
     // The held record is the live one, so a change after the save shows as unsaved progress.
     live->Add(BItem::Wrench);
-    EXPECT_EQ(BStageController::ReturningProgress->inventory, (std::vector<std::int32_t>{3}));
-    EXPECT_NE(*BStageController::ReturningSavedProgressState,
-              RecordJson::Text(*BStageController::ReturningProgress));
-    EXPECT_EQ(BStageController::ReturningNarration, intro);
+    EXPECT_EQ(handOff.ReturningProgress->inventory, (std::vector<std::int32_t>{3}));
+    EXPECT_NE(*handOff.ReturningSavedProgressState, RecordJson::Text(*handOff.ReturningProgress));
+    EXPECT_EQ(handOff.ReturningNarration, intro);
 
-    BStageController::ClearReturningProgress();
-    EXPECT_FALSE(BStageController::ReturningProgress);
-    EXPECT_FALSE(BStageController::ReturningNarration);
-    EXPECT_FALSE(BStageController::ReturningSavedProgressState);
+    handOff.ClearReturningProgress();
+    EXPECT_FALSE(handOff.ReturningProgress);
+    EXPECT_FALSE(handOff.ReturningNarration);
+    EXPECT_FALSE(handOff.ReturningSavedProgressState);
     EXPECT_EQ(live->inventory.size(), 1u);
 }
 

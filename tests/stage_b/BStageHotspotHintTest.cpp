@@ -143,12 +143,12 @@ TEST_F(BStageHotspotHintTest, ShowsOnlyWhileHeldAndWhereTheStageAllowsIt) {
     Controller().ToggleMenu();
     Step();
 
-    Controller().ToggleHotspotHint();
+    Controller().Menu().ToggleHotspotHint();
     HoldSpace(true);
     EXPECT_TRUE(DrawnOutlines().empty()) << "the setting turns it off";
     HoldSpace(false);
     EXPECT_EQ(engine_->Prefs().GetFloat(StageMenu::HotspotHintKey, -1.0f), 0.0f);
-    Controller().ToggleHotspotHint();
+    Controller().Menu().ToggleHotspotHint();
 
     HoldSpace(true);
     EXPECT_EQ(DrawnOutlines().size(), hotspots);
@@ -186,7 +186,7 @@ protected:
         ASSERT_TRUE(engine_->Start(failure)) << failure;
         UIRenderer::AddTo(*engine_);
         engine_->DrawOnlyScreenshots(true);
-        BStageScene::Register(*engine_);
+        BStageScene::Register(*engine_, session_);
         engine_->Scenes().Register(BStageController::TitleScene, [](Engine&) {});
     }
 

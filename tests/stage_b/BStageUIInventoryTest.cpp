@@ -379,7 +379,7 @@ protected:
         AudioEngine::AddTo(*engine_);
         std::string failure;
         ASSERT_TRUE(engine_->Start(failure)) << failure;
-        BStageScene::Register(*engine_);
+        BStageScene::Register(*engine_, session_);
     }
 
     test::TemporaryDirectory generated_;

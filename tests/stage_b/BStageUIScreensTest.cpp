@@ -397,11 +397,11 @@ TEST_F(BStageUIScreensTest, SolvedMothLockShowsTheEscapeOnlyOnceTheExitHasOpened
     Show(BScreen::DoorC, [](auto& p) { p.mothDigits = "0327"; });
     Tap("moth3");
     ASSERT_TRUE(Progress().CanEscape());
-    ASSERT_TRUE(c.ExitOpening());
+    ASSERT_TRUE(c.Actions().ExitOpening());
     EXPECT_NE(Find("moth3"), nullptr);
     EXPECT_EQ(Find("escape"), nullptr);
     EXPECT_EQ(Find("Close"), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !c.ExitOpening(); }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return !c.Actions().ExitOpening(); }, 10.0));
     ExpectAt("escape", {345, 0, 630, 1080});
     EXPECT_EQ(Find("moth3"), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "content/NarrationWaitMark.h"
 #include "platform/LogCapture.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
@@ -249,7 +250,7 @@ TEST_F(BStageUITest, HoldsTheNextFrameOfARunningSequence) {
     EXPECT_TRUE(UI().IsPageHeld("120"));
     StepFor(0.42);
     ASSERT_EQ(UI().CurrentPage(), 120);
-    ASSERT_TRUE(StepUntil([&] { return c.CurtainFallFrame() < 0; }, 1.0));
+    ASSERT_TRUE(StepUntil([&] { return c.Actions().CurtainFallFrame() < 0; }, 1.0));
     EXPECT_TRUE(UI().IsPageHeld("MatchesFloorBase"));
 
     ASSERT_TRUE(StepUntil([&] { return !c.Transitioning(); }, 10.0));
@@ -343,6 +344,31 @@ TEST_F(BStageUITest, TheCabinetStoryIsDrawnOnlyWhileItRuns) {
     Progress().cabinetStoryDone = true;
     c.Changed();
     EXPECT_EQ(Find("Cabinet story area"), nullptr);
+}
+
+TEST_F(BStageUITest, TheCabinetStoryShowsItsWaitMarkOnlyWhileATapWouldDismissIt) {
+    BStageController& c = Launch();
+    c.Act("cabinet");
+    const auto mark = [&] {
+        Element* element = Find("Cabinet story area/Cabinet narration/" +
+                                std::string(NarrationWaitMark::ElementName));
+        return element != nullptr ? element->GetBehaviour<NarrationWaitMark>() : nullptr;
+    };
+    ASSERT_NE(mark(), nullptr);
+    Step(10);
+    EXPECT_EQ(mark()->Alpha(), 0.0f) << "the story is still appearing";
+    ASSERT_TRUE(StepUntil([&] { return c.Narration()->IsComplete(); }, 30.0));
+    Step();
+    EXPECT_GT(mark()->Alpha(), 0.0f);
+    c.ToggleMenu();
+    Step();
+    EXPECT_EQ(mark()->Alpha(), 0.0f) << "a menu is over it";
+    c.ToggleMenu();
+    Step();
+    ASSERT_GT(mark()->Alpha(), 0.0f);
+    c.ContinueNarration();
+    Step();
+    EXPECT_EQ(mark()->Alpha(), 0.0f) << "dismissing";
 }
 
 // An emptied compartment shows only while its door is open: a door closed again after its

@@ -7,9 +7,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -223,10 +225,73 @@ TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
     ASSERT_TRUE(player_->AudioSource());
     const StreamingAudioSource& audio = *player_->AudioSource();
     const auto pushed = static_cast<double>(audio.PlayedFrames() + audio.QueuedFrames());
-    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * 7.0, VideoPlayer::SoundRate * 0.01);
+    // The film's own length, as the tool that made it wrote it down.
+    std::ifstream facts(engine_->GeneratedDirectory() / "BStage/EndingCredits.json");
+    const double seconds = nlohmann::json::parse(facts).at("filmSeconds").get<double>();
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * seconds, VideoPlayer::SoundRate * 0.01);
     EXPECT_EQ(host_->starts, 1);
     EXPECT_TRUE(player_->Finished());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+// The three-second clip with its credits from one second on, as the film tool writes it.
+void WriteCreditsStart(const std::filesystem::path& assets, double seconds) {
+    test::WriteFileText(
+        assets / "Resources/BStage/EndingCredits.json",
+        "{\"creditsStartSeconds\": " + std::to_string(seconds) + ", \"filmSeconds\": 3}");
+}
+
+TEST_F(EndingVideoPlayerTest, ATapDuringTheCreditsFadesTheFilmOutAndTheEndingGoesOn) {
+    OpenEngine("sound.mp4");
+    WriteCreditsStart(assets_->Path(), 1.0);
+    BeginEnding();
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 10.0));
+    // The story: taps are not taken.
+    EXPECT_FALSE(player_->EndCredits());
+    ASSERT_TRUE(StepUntil([&] { return player_->Player()->Time() >= 1.2; }, 10.0));
+    EXPECT_FALSE(player_->EndingEarly());
+
+    ASSERT_TRUE(player_->EndCredits());
+    EXPECT_FALSE(player_->EndCredits()) << "a second tap changes nothing";
+    const double tappedAt = Elapsed();
+    Step();
+    const Color dimmed = surface_->GetColor();
+    EXPECT_LT(dimmed.r, 1.0f);
+    EXPECT_GT(dimmed.r, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 10.0));
+    // Done with the fade, well before the clip's last second.
+    EXPECT_NEAR(Elapsed() - tappedAt, EndingVideoPlayer::CreditsFadeSeconds, 0.1);
+    EXPECT_FLOAT_EQ(surface_->GetColor().r, 0.0f);
+    EXPECT_TRUE(player_->Finished());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(EndingVideoPlayerTest, WithoutItsCreditsTimeAFilmCannotBeCutShort) {
+    OpenEngine("sound.mp4");
+    BeginEnding();
+    ASSERT_TRUE(StepUntil([&] { return Playing() && player_->Player()->Time() >= 2.0; }, 10.0));
+    EXPECT_FALSE(player_->EndCredits());
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 10.0));
+    EXPECT_GE(player_->Player()->Time(), 2.9);
+}
+
+TEST_F(EndingVideoPlayerTest, TheWingsEndingPlaysOnlyWhenSpreadAndPresent) {
+    struct Case {
+        bool wingsSpread;
+        bool wingsClipThere;
+        const char* clip;
+    };
+    for (const Case& c : {Case{false, true, EndingVideoPlayer::DefaultClip},
+                          Case{true, true, EndingVideoPlayer::WingsClip},
+                          Case{true, false, EndingVideoPlayer::DefaultClip}}) {
+        OpenEngine("sound.mp4");
+        if (c.wingsClipThere) {
+            std::filesystem::copy_file(clips_.Path("silent.mp4"),
+                                       assets_->Path() / "Resources/BStage/EndingWings.mp4");
+        }
+        EXPECT_EQ(EndingVideoPlayer::ClipFor(engine_->GetResources(), c.wingsSpread), c.clip)
+            << c.wingsSpread << c.wingsClipThere;
+    }
 }
 
 TEST_F(EndingVideoPlayerTest, QuickClipWaitsOnTheBlackScreenThenPlaysOnce) {

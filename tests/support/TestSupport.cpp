@@ -37,8 +37,9 @@ void WriteFileText(const std::filesystem::path& file, const std::string& text) {
     stream << text;
 }
 
-int RunGame(const std::string& arguments, std::string* output) {
-    const std::string command = std::string(QUILLMERE_BINARY) + " " + arguments + " 2>&1";
+int RunGame(const std::string& arguments, std::string* output, const std::string& environment) {
+    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
+                                QUILLMERE_BINARY + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return -1;

@@ -22,6 +22,8 @@ std::string ReadFileText(const std::filesystem::path& file);
 void WriteFileText(const std::filesystem::path& file, const std::string& text);
 
 // Runs the game executable with these arguments; returns its exit code, output in `output`.
-int RunGame(const std::string& arguments, std::string* output = nullptr);
+// `environment` is what env(1) takes before the command: "-u DISPLAY SDL_VIDEODRIVER=x11".
+int RunGame(const std::string& arguments, std::string* output = nullptr,
+            const std::string& environment = "");
 
 }  // namespace qm::test

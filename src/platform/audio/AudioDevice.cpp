@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/AlsaMessages.h"
 #include "platform/audio/AudioStreamMixer.h"
 
 namespace qm {
@@ -28,6 +29,7 @@ bool AudioDevice::Open(std::string& problem) {
         problem = "another engine of this process holds the audio device";
         return false;
     }
+    AlsaMessages::Silence();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
         return false;

@@ -82,6 +82,13 @@ void AudioEngine::Advance(double unscaledDelta) {
     ApplyGains();
 }
 
+double AudioEngine::NextFrameDue() const {
+    const bool fading = std::any_of(voices_.begin(), voices_.end(), [](const AudioVoice& voice) {
+        return voice.fade.has_value() || (voice.loop && !voice.object);
+    });
+    return fading ? 0.0 : EngineSystem::NextFrameDue();
+}
+
 const AudioBank& AudioEngine::Bank() {
     if (!bank_) {
         bank_.emplace();

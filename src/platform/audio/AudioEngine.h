@@ -49,6 +49,8 @@ public:
     void Advance(double unscaledDelta);
 
     void BeginFrame(double unscaledDelta) override { Advance(unscaledDelta); }
+    // Fades move on by the frames' time, so a fading sound keeps the frames coming.
+    double NextFrameDue() const override;
     void EngineStarted() override { Start(); }
     // Decoded sounds no voice is playing go (a minute of music is 11 MB); the next scene asks
     // for its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct ScissorRect {
     int width = 0;
     int height = 0;
     bool Empty() const { return width <= 0 || height <= 0; }
+    ScissorRect Intersection(const ScissorRect& other) const {
+        const int left = std::max(x, other.x);
+        const int bottom = std::max(y, other.y);
+        const int right = std::min(x + width, other.x + other.width);
+        const int top = std::min(y + height, other.y + other.height);
+        return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    }
     bool operator==(const ScissorRect&) const = default;
 };
 
@@ -51,6 +59,15 @@ struct DrawBatch {
     }
 };
 
+// What one graphic (a shadow, a page of letters, a mask's quad) draws: where on screen,
+// clipped, and a hash of everything that decides its pixels but its texture's content.
+struct DrawItem {
+    ScissorRect bounds;
+    std::size_t hash = 0;
+    Texture* texture = nullptr;
+    bool operator==(const DrawItem&) const = default;
+};
+
 // A frame of UI drawing, reused from frame to frame.
 struct DrawList {
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -59,6 +76,7 @@ struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawBatch> batches;
+    std::vector<DrawItem> items;  // in drawing order
     // Pictures left out because they are still decoding.
     std::size_t picturesWaiting = 0;
 
@@ -66,6 +84,7 @@ struct DrawList {
         vertices.clear();
         indices.clear();
         batches.clear();
+        items.clear();
         picturesWaiting = 0;
     }
 };

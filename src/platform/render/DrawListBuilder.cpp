@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Texture.h"
@@ -48,12 +51,32 @@ struct TextSource {
     }
 };
 
-ScissorRect Intersect(const ScissorRect& first, const ScissorRect& second) {
-    const int left = std::max(first.x, second.x);
-    const int bottom = std::max(first.y, second.y);
-    const int right = std::min(first.x + first.width, second.x + second.width);
-    const int top = std::min(first.y + first.height, second.y + second.height);
-    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+template <typename Value>
+void Mix(std::size_t& hash, const Value& value) {
+    hash ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6U) + (hash >> 2U);
+}
+
+template <typename Item>
+void MixBytes(std::size_t& hash, const Item* items, std::size_t count) {
+    Mix(hash, std::string_view(reinterpret_cast<const char*>(items), count * sizeof(Item)));
+}
+
+// Everything of a batch's state that decides pixels, with the values its material gives.
+void MixState(std::size_t& hash, const DrawBatch& batch) {
+    Mix(hash, static_cast<int>(batch.kind));
+    Mix(hash, static_cast<int>(batch.shader));
+    Mix(hash, batch.texture != nullptr ? batch.texture->Serial() : 0);
+    Mix(hash, static_cast<const void*>(batch.material));
+    Mix(hash, batch.sdfSpread);
+    for (const int edge : {batch.scissor.x, batch.scissor.y, batch.scissor.width,
+                           batch.scissor.height, batch.stencilDepth}) {
+        Mix(hash, edge);
+    }
+    if (batch.material != nullptr) {
+        for (const Material::FloatProperty& property : batch.material->Floats()) {
+            Mix(hash, property.value);
+        }
+    }
 }
 
 // Edges rounded to whole pixels, as the scissor needs them.
@@ -192,6 +215,7 @@ void DrawListBuilder::Emit(const Source& source, const Affine2D& toScreen, const
         return;  // nothing to see: invisible hotspots cost no fill
     }
     const auto base = static_cast<std::uint32_t>(list_->vertices.size());
+    const std::size_t firstIndex = list_->indices.size();
     for (std::size_t index = 0; index < count; ++index) {
         list_->vertices.push_back({toScreen.Apply(source.Position(index) + paint.offset),
                                    source.Uv(index), paint.Apply(source.ColorAt(index))});
@@ -201,6 +225,7 @@ void DrawListBuilder::Emit(const Source& source, const Affine2D& toScreen, const
         list_->indices.push_back(base + source.Index(index));
     }
     AddBatch(batch, static_cast<std::uint32_t>(indexCount));
+    AddItem(batch, base, firstIndex);
 }
 
 // Clips the children to the element's rectangle: a scissor around it, and the stencil as
@@ -210,7 +235,7 @@ bool DrawListBuilder::PushMask(Element& element, State& state) {
     if (mask == nullptr || !mask->IsActiveAndEnabled()) {
         return false;
     }
-    state.scissor = Intersect(state.scissor, PixelBounds(element.Transform().WorldBounds()));
+    state.scissor = state.scissor.Intersection(PixelBounds(element.Transform().WorldBounds()));
     if (element.Transform().LocalToWorld().IsAxisAligned() || state.scissor.Empty()) {
         return false;
     }
@@ -221,6 +246,7 @@ bool DrawListBuilder::PushMask(Element& element, State& state) {
 
 void DrawListBuilder::EmitStencil(Element& element, BatchKind kind, const State& state) {
     const auto base = static_cast<std::uint32_t>(list_->vertices.size());
+    const std::size_t firstIndex = list_->indices.size();
     for (const Vector2& corner : element.Transform().WorldCorners()) {
         list_->vertices.push_back({corner, {}, Color32{}});
     }
@@ -231,6 +257,38 @@ void DrawListBuilder::EmitStencil(Element& element, BatchKind kind, const State&
     batch.scissor = state.scissor;
     batch.stencilDepth = state.stencilDepth;
     AddBatch(batch, 6);
+    AddItem(batch, base, firstIndex);
+}
+
+// The pixels the item's triangles can touch (whole pixels around them, within its clip) and
+// what they show: its vertices, their order and its batch's state.
+void DrawListBuilder::AddItem(const DrawBatch& batch, std::size_t firstVertex,
+                              std::size_t firstIndex) {
+    const std::size_t vertexCount = list_->vertices.size() - firstVertex;
+    float left = std::numeric_limits<float>::max();
+    float bottom = left;
+    float right = std::numeric_limits<float>::lowest();
+    float top = right;
+    for (std::size_t index = firstVertex; index < list_->vertices.size(); ++index) {
+        const Vector2& position = list_->vertices[index].position;
+        left = std::min(left, position.x);
+        right = std::max(right, position.x);
+        bottom = std::min(bottom, position.y);
+        top = std::max(top, position.y);
+    }
+    const auto x = static_cast<int>(std::floor(left)) - 1;
+    const auto y = static_cast<int>(std::floor(bottom)) - 1;
+    const ScissorRect around{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                             static_cast<int>(std::ceil(top)) + 1 - y};
+    DrawItem item;
+    item.bounds = around.Intersection(batch.scissor);
+    item.texture = batch.texture;
+    MixState(item.hash, batch);
+    MixBytes(item.hash, list_->vertices.data() + firstVertex, vertexCount);
+    for (std::size_t index = firstIndex; index < list_->indices.size(); ++index) {
+        Mix(item.hash, list_->indices[index] - static_cast<std::uint32_t>(firstVertex));
+    }
+    list_->items.push_back(item);
 }
 
 void DrawListBuilder::AddBatch(const DrawBatch& batch, std::uint32_t indexCount) {

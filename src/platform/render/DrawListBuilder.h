@@ -50,6 +50,7 @@ private:
     bool PushMask(Element& element, State& state);
     void EmitStencil(Element& element, BatchKind kind, const State& state);
     void AddBatch(const DrawBatch& batch, std::uint32_t indexCount);
+    void AddItem(const DrawBatch& batch, std::size_t firstVertex, std::size_t firstIndex);
 
     DrawList* list_ = nullptr;
     std::vector<Canvas*> canvases_;

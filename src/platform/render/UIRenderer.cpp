@@ -38,58 +38,6 @@ constexpr std::size_t LargeUploadBytes = std::size_t{2} << 20U;
 // A page's upload takes a software driver 15-25 ms.
 constexpr double UploadAheadUntilMilliseconds = 8.0;
 
-template <typename Value>
-void Mix(std::size_t& hash, const Value& value) {
-    hash ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-}
-
-template <typename Item>
-void MixBytes(std::size_t& hash, const std::vector<Item>& items) {
-    Mix(hash,
-        std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(Item)));
-}
-
-// Everything that decides the picture: geometry, clear colour, each batch's state and the
-// values its material gives the shader.
-std::size_t Fingerprint(const DrawList& list) {
-    std::size_t hash = 0;
-    MixBytes(hash, list.vertices);
-    MixBytes(hash, list.indices);
-    for (const float channel :
-         {list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a}) {
-        Mix(hash, channel);
-    }
-    Mix(hash, list.screenWidth);
-    Mix(hash, list.screenHeight);
-    for (const DrawBatch& batch : list.batches) {
-        Mix(hash, static_cast<int>(batch.kind));
-        Mix(hash, static_cast<int>(batch.shader));
-        Mix(hash, static_cast<const void*>(batch.texture));
-        Mix(hash, static_cast<const void*>(batch.material));
-        Mix(hash, batch.sdfSpread);
-        for (const int edge : {batch.scissor.x, batch.scissor.y, batch.scissor.width,
-                               batch.scissor.height, batch.stencilDepth}) {
-            Mix(hash, edge);
-        }
-        Mix(hash, batch.firstIndex);
-        Mix(hash, batch.indexCount);
-        if (batch.material != nullptr) {
-            for (const Material::FloatProperty& property : batch.material->Floats()) {
-                Mix(hash, property.value);
-            }
-        }
-    }
-    return hash;
-}
-
-// A texture whose pixels changed since its upload (a film frame, new letters) changes the
-// picture though the list may not.
-bool AnyTextureChanged(const DrawList& list) {
-    return std::any_of(list.batches.begin(), list.batches.end(), [](const DrawBatch& batch) {
-        return batch.texture != nullptr && batch.texture->PixelsChanged();
-    });
-}
-
 }  // namespace
 
 UIRenderer::UIRenderer(Engine& engine) : engine_(engine), textures_(engine.Stats()) {
@@ -120,10 +68,15 @@ UIRenderer::~UIRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UIRenderer::AddTo(Engine& engine) {
-    if (!engine.Headless()) {
-        engine.Adopt(std::make_unique<UIRenderer>(engine));
+UIRenderer* UIRenderer::AddTo(Engine& engine) {
+    if (engine.Headless()) {
+        return nullptr;
     }
+    return &static_cast<UIRenderer&>(engine.Adopt(std::make_unique<UIRenderer>(engine)));
+}
+
+double UIRenderer::NextFrameDue() const {
+    return engine_.GetResources().DecodedNotUploaded() ? 0.0 : EngineSystem::NextFrameDue();
 }
 
 void UIRenderer::Render() {
@@ -135,43 +88,65 @@ void UIRenderer::Render() {
     if (!engine_.RedrawForced() && UploadArrivedPicture()) {
         return;
     }
-    const std::size_t fingerprint = Fingerprint(list_);
-    if (fingerprint == presented_ && !AnyTextureChanged(list_) && !engine_.RedrawForced()) {
-        UploadAhead();
-        return;
-    }
-    presented_ = fingerprint;
-    engine_.MarkPictureChanged();
+    const ScissorRect damage = DamageToDraw(target_.Bind(list_.screenWidth, list_.screenHeight));
     const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
+    if (!damage.Empty()) {
+        engine_.MarkPictureChanged();
+        DrawWithin(damage);
+    }
+    if (!damage.Empty() || engine_.RedrawForced()) {
+        target_.CopyToWindow();
+    } else {
+        UploadAhead();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A target that holds the last frame needs only what changed; a new one, or the window's own
+// back buffer (undefined after a swap), the whole screen whenever anything is drawn.
+ScissorRect UIRenderer::DamageToDraw(FrameTarget::Holds target) {
+    if (target != FrameTarget::Holds::LastFrame) {
+        damage_.Forget();
+    }
+    const ScissorRect changed = damage_.Damage(list_);
+    const bool whole =
+        target == FrameTarget::Holds::NoTarget && (engine_.RedrawForced() || !changed.Empty());
+    return whole ? ScissorRect{0, 0, list_.screenWidth, list_.screenHeight} : changed;
+}
+
+void UIRenderer::DrawWithin(const ScissorRect& damage) {
     glViewport(0, 0, list_.screenWidth, list_.screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(damage.x, damage.y, damage.width, damage.height);
     glClearColor(list_.clearColor.r, list_.clearColor.g, list_.clearColor.b, list_.clearColor.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (list_.batches.empty()) {
-        return;
-    }
-    UploadGeometry();
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_STENCIL_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    for (const DrawBatch& batch : list_.batches) {
-        glScissor(batch.scissor.x, batch.scissor.y, batch.scissor.width, batch.scissor.height);
-        if (batch.kind == BatchKind::Draw) {
-            Draw(batch);
-        } else {
-            DrawStencil(batch);
+    if (!list_.batches.empty()) {
+        UploadGeometry();
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_STENCIL_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        for (const DrawBatch& batch : list_.batches) {
+            const ScissorRect clip = batch.scissor.Intersection(damage);
+            if (clip.Empty()) {
+                continue;
+            }
+            glScissor(clip.x, clip.y, clip.width, clip.height);
+            if (batch.kind == BatchKind::Draw) {
+                Draw(batch);
+            } else {
+                DrawStencil(batch);
+            }
         }
+        glDisable(GL_STENCIL_TEST);
+        glBindVertexArray(0);
     }
-    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
 }
 
 // A frame that draws nothing uploads one picture decoded ahead, so that the frame that shows it

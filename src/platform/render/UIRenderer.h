@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/EngineSystem.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameTarget.h"
 #include "platform/render/GLProgram.h"
 #include "platform/render/GLTextureCache.h"
 
@@ -15,9 +17,10 @@ class Engine;
 class Shader;
 
 // Draws every enabled canvas with GL ES 3.0 in the engine's draw phase, before the screenshot
-// and the swap, unless the frame's list fingerprints the same as the one on screen: clears the
-// whole window with the camera's clear colour (the bands around the play area), then the batches of
-// the frame's draw list. Needs the window's context current.
+// and the swap, and only the part of the screen where the frame's draw list differs from the
+// one drawn before: clears that rectangle with the camera's clear colour (the bands around the
+// play area) and draws the batches of the list clipped to it, into a frame target that keeps
+// the rest, then copies the target onto the window. Needs the window's context current.
 class UIRenderer : public EngineSystem {
 public:
     explicit UIRenderer(Engine& engine);
@@ -27,9 +30,13 @@ public:
 
     // Composes a renderer into a started, windowed engine, which keeps it until every object is
     // gone and lets it go before the window; a headless engine draws nothing and gets none.
-    static void AddTo(Engine& engine);
+    static UIRenderer* AddTo(Engine& engine);
+    // The next frame draws the whole screen, as after a lost context.
+    void ForgetScreen() { damage_.Forget(); }
 
     void Render() override;
+    // Pictures decoded ahead go up in frames that draw nothing, so they keep frames coming.
+    double NextFrameDue() const override;
 
 private:
     struct MaterialProgram {
@@ -39,6 +46,8 @@ private:
 
     void UploadAhead();
     bool UploadArrivedPicture();
+    ScissorRect DamageToDraw(FrameTarget::Holds target);
+    void DrawWithin(const ScissorRect& damage);
     void UploadGeometry();
     void Draw(const DrawBatch& batch);
     void DrawStencil(const DrawBatch& batch);
@@ -58,7 +67,8 @@ private:
     unsigned int indexBuffer_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t indexCapacity_ = 0;
-    std::size_t presented_ = 0;  // the fingerprint of the list on screen
+    DamageTracker damage_;
+    FrameTarget target_;
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "platform/Engine.h"
@@ -120,11 +121,26 @@ void HandleFingerEvent(Engine& engine, const SDL_TouchFingerEvent& finger, Uint3
 }  // namespace
 
 void SdlEventPump::WaitForEvent(std::chrono::steady_clock::time_point due) {
+    if (due == std::chrono::steady_clock::time_point::max()) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
     const auto remaining = due - std::chrono::steady_clock::now();
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
     if (milliseconds > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(
+                                          milliseconds, std::numeric_limits<int>::max())));
     }
+}
+
+// A user event: Poll lets it go, and the frame it wakes collects what the worker finished.
+void SdlEventPump::WakeFromWorker() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        return;
+    }
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {

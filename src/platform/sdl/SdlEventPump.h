@@ -14,8 +14,11 @@ class SdlEventPump {
 public:
     // `window` is null for a headless engine, which then takes no mouse input.
     static void Poll(Engine& engine, SdlWindow* window);
-    // Sleeps until an event arrives or the time is due, leaving the event for Poll.
+    // Sleeps until an event arrives or the time is due (never, for the latest time point),
+    // leaving the event for Poll.
     static void WaitForEvent(std::chrono::steady_clock::time_point due);
+    // Wakes a sleeping frame loop from any thread: a worker's result is ready for a frame.
+    static void WakeFromWorker();
 };
 
 }  // namespace qm

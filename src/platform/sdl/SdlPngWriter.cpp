@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlEventPump.h"
 
 namespace qm {
 
@@ -34,10 +35,6 @@ bool SdlPngWriter::Write(const FramePixels& frame, const std::filesystem::path& 
         std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
                         static_cast<std::ptrdiff_t>(row) * surface->pitch,
                     frame.rgba.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
-    }
-    std::error_code ignored;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ignored);
     }
     const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) {
@@ -71,9 +68,13 @@ void SdlPngWriter::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
+        // The player's screenshots go into a folder of their own, made with the first.
+        std::error_code ignored;
+        std::filesystem::create_directories(job.file.parent_path(), ignored);
         const bool saved = Write(job.frame, job.file);
         lock.lock();
         saved_ += saved ? 1 : 0;
+        SdlEventPump::WakeFromWorker();  // the notice that says so
     }
 }
 

@@ -26,8 +26,9 @@ public:
     SdlPngWriter(const SdlPngWriter&) = delete;
     SdlPngWriter& operator=(const SdlPngWriter&) = delete;
 
-    // False with a warning when the file cannot be written.
+    // False with a warning when the file cannot be written (its folder is not made).
     static bool Write(const FramePixels& frame, const std::filesystem::path& file);
+    // Writes on the worker thread, making the folder first.
     void Post(FramePixels frame, std::filesystem::path file);
     // How many posted pictures were written since the last call.
     int TakeSaved();

@@ -2,7 +2,20 @@
 
 #include <SDL.h>
 
+#include "platform/Log.h"
+
 namespace qm {
+namespace {
+
+#ifndef __ANDROID__
+// SDL's own messages go into the game's log like every other line. (On Android the game's log
+// is SDL's.)
+void ToGameLog(void* /*user*/, int /*category*/, SDL_LogPriority priority, const char* message) {
+    Log::Write(priority >= SDL_LOG_PRIORITY_ERROR ? LogLevel::Error : LogLevel::Warning, message);
+}
+#endif
+
+}  // namespace
 
 SdlSession::~SdlSession() {
     if (started_) {
@@ -15,6 +28,9 @@ bool SdlSession::Start(std::string& failure) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     AllowLandscapeOnly();
+#ifndef __ANDROID__
+    SDL_LogSetOutputFunction(&ToGameLog, nullptr);
+#endif
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         failure = std::string("SDL could not start: ") + SDL_GetError();
         return false;

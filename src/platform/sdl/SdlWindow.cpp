@@ -30,7 +30,31 @@ std::filesystem::path IconFile() {
     return {};
 }
 
+// A driver the user chose is theirs to keep, offscreen too.
+bool VideoDriverChosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return chosen != nullptr && *chosen != '\0';
+}
+
+// With a display that cannot be reached SDL falls back to a driver without a screen by itself,
+// and the game would run with no window anyone sees.
+bool FellBackToNoScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !VideoDriverChosen() && driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
+
+bool SdlWindow::DisplayMissing() {
+    const auto unset = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    // Only the Linux desktop names its display in the environment.
+    return std::strcmp(SDL_GetPlatform(), "Linux") == 0 && !VideoDriverChosen() &&
+           unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+}
 
 SdlWindow::~SdlWindow() {
     if (window_ != nullptr && memory_ != nullptr) {
@@ -51,6 +75,11 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Open(const EngineOptions& options, Preferences& preferences, std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = std::string("No video device: ") + SDL_GetError();
+        return false;
+    }
+    if (FellBackToNoScreen()) {
+        noDisplay_ = true;
+        failure = NoDisplayMessage;
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

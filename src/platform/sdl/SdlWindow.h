@@ -26,6 +26,13 @@ public:
     static constexpr const char* YKey = "Quillmere.WindowY";
     static constexpr const char* FullscreenKey = "Quillmere.Fullscreen";
 
+    static constexpr const char* NoDisplayMessage =
+        "no display: set DISPLAY, or run with --headless";
+
+    // A desktop without X or Wayland, and no video driver chosen (SDL_VIDEODRIVER=offscreen
+    // needs none): said before anything starts.
+    static bool DisplayMissing();
+
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -33,6 +40,8 @@ public:
 
     // False with the reason when no window or no GL ES 3 context can be had.
     bool Open(const EngineOptions& options, Preferences& preferences, std::string& failure);
+    // Open failed because there is no display (and no driver was chosen that needs none).
+    bool NoDisplay() const { return noDisplay_; }
 
     bool HasVsync() const { return vsync_; }
     void DrawableSize(int& width, int& height) const;
@@ -70,6 +79,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool noDisplay_ = false;
     Preferences* memory_ = nullptr;  // null: the window is not remembered
     Placement windowed_;             // the window's place when not full screen
     SDL_Cursor* hand_ = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/text/GlyphWorker.h"
+#include "platform/sdl/SdlEventPump.h"
 
 namespace qm {
 
@@ -36,6 +37,7 @@ void GlyphWorker::Run(const std::stop_token& stop) {
         finished_.push_back({request.key, std::move(sdf)});
         busy_ = false;
         done_.notify_all();
+        SdlEventPump::WakeFromWorker();
     }
 }
 

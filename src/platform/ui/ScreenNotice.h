@@ -21,6 +21,7 @@ public:
     static ScreenNotice& AddTo(Engine& engine);
 
     bool Showing() const;
+    double NextUpdateDue() const override { return Showing() ? DueNow : DueNever; }
     void Update() override;
 
 private:

@@ -114,6 +114,10 @@ void Selectable::OnDisabled() {
     StartTint(true);
 }
 
+double Selectable::NextUpdateDue() const {
+    return fading_ || CurrentState() != shownState_ ? DueNow : DueNever;
+}
+
 void Selectable::Update() {
     if (CurrentState() != shownState_) {
         StartTint(false);

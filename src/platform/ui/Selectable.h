@@ -40,6 +40,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    double NextUpdateDue() const override;
     void Update() override;
 
 private:

@@ -19,7 +19,7 @@ public:
     const std::string& Name() const { return name_; }
     const std::string& FragmentSource() const { return fragmentSource_; }
 
-    // A text resource ("Shaders/NumberInk" → Shaders/NumberInk.txt); null with a warning when
+    // A text resource ("Shaders/NumberInk" → Shaders/NumberInk.frag); null with a warning when
     // it is missing.
     static std::shared_ptr<Shader> Load(Resources& resources, const std::string& path);
 

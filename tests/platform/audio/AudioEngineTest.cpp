@@ -129,7 +129,7 @@ TEST_F(AudioEngineTest, ASceneLoadLetsGoOfTheSoundsNoVoicePlays) {
 // A fixed step runs far ahead of the mixer: there a one-shot's channel comes back once its
 // length has passed on the game clock, so a click a frame never runs out of channels.
 TEST_F(AudioEngineTest, OnTheGameClockOneShotsFreeTheirChannelAfterTheirLength) {
-    const AudioEventReference click = audio_.Event("Click");  // 35 ms long
+    const AudioEventReference click = audio_.Event("Click");  // 45 ms long
     const AudioEventReference loop = audio_.Event("Loop");
     audio_.SetFollowsGameClock(true);
     audio_.PostEvent(loop, source_);
@@ -145,13 +145,13 @@ TEST_F(AudioEngineTest, OnTheGameClockOneShotsFreeTheirChannelAfterTheirLength) 
 
 // A slow frame lets the mixer finish a sound the game clock has barely started.
 TEST_F(AudioEngineTest, OnTheGameClockAOneShotPlaysItsWholeLengthHoweverSlowTheFrames) {
-    const AudioEventReference click = audio_.Event("Click");  // 35 ms long
+    const AudioEventReference click = audio_.Event("Click");  // 45 ms long
     audio_.SetFollowsGameClock(true);
     audio_.PostEvent(click, source_);
     std::this_thread::sleep_for(300ms);
     engine_.Step(0.02);
     EXPECT_EQ(audio_.PlayingCount(click), 1u);
-    engine_.Step(0.02);
+    engine_.Step(0.04);
     EXPECT_EQ(audio_.PlayingCount(click), 0u);
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/Texture.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "support/TestSupport.h"
 
 namespace qm::test {
@@ -122,6 +124,87 @@ TEST(RenderOnChangeTest, AFrameThatFirstShowsALargePictureUploadsItAndTheNextDra
     EXPECT_EQ(engine.Stats().FramesPresented(), 1U);
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.Stats().FramesPresented(), 2U);
+}
+
+// Overlapping translucent panels, one turned and masking a child, over a backdrop.
+struct LayeredScreen {
+    LayeredScreen() : engine(ImageOnScreen::Options(directory)) {
+        std::string failure;
+        EXPECT_TRUE(engine.Start(failure)) << failure;
+        renderer = UIRenderer::AddTo(engine);
+        Camera& camera = engine.CreateObject("UI Camera").AddBehaviour<Camera>();
+        Element& root = engine.CreateObject<Element>("Canvas");
+        auto& canvas = root.AddBehaviour<Canvas>();
+        canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(&camera);
+        Panel(root, "Backdrop", {0, 0}, {320, 180}, {0.2f, 0.3f, 0.4f, 1.0f});
+        first = &Panel(root, "First", {-40, 10}, {120, 80}, {1.0f, 0.5f, 0.0f, 0.6f});
+        second = &Panel(root, "Second", {30, -10}, {120, 80}, {0.0f, 0.8f, 0.3f, 0.5f});
+        turned = &Panel(root, "Turned", {90, 40}, {60, 60}, {1.0f, 1.0f, 1.0f, 0.4f});
+        turned->AddBehaviour<RectMask>();
+        turned->Transform().SetRotationDegrees(20.0f);
+        Panel(*turned, "Inside", {20, 0}, {70, 30}, {0.9f, 0.1f, 0.6f, 0.9f});
+    }
+
+    static Element& Panel(Element& parent, const std::string& name, Vector2 position, Vector2 size,
+                          Color color) {
+        Element& panel = parent.AddElement(name);
+        panel.Transform().SetAnchoredPosition(position);
+        panel.Transform().SetSizeDelta(size);
+        auto& image = panel.AddBehaviour<Image>();
+        image.SetTexture(std::make_shared<Texture>(2, 2, std::vector<std::uint8_t>(16, 220)));
+        image.SetColor(color);
+        return panel;
+    }
+
+    // The frame as it is now, in a frame of no time.
+    std::shared_ptr<Texture> Capture(const std::string& name) {
+        const std::filesystem::path file = directory.Path() / (name + ".png");
+        engine.RequestScreenshot(file);
+        engine.Step(0.0);
+        return Resources::DecodeImage(file, name);
+    }
+
+    TemporaryDirectory directory;
+    Engine engine;
+    UIRenderer* renderer = nullptr;
+    Element* first = nullptr;
+    Element* second = nullptr;
+    Element* turned = nullptr;
+};
+
+// A frame that redraws only the changed part of the screen shows what a whole redraw shows.
+TEST(RenderOnChangeTest, APartialRedrawEqualsAWholeOne) {
+    const std::vector<std::pair<const char*, std::function<void(LayeredScreen&)>>> changes = {
+        {"a panel moved",
+         [](LayeredScreen& s) {
+             s.first->Transform().SetAnchoredPosition({0, 30});
+         }},
+        {"a panel gone", [](LayeredScreen& s) { s.first->SetActive(false); }},
+        {"a panel recoloured",
+         [](LayeredScreen& s) {
+             s.second->GetGraphic()->SetColor({0.1f, 0.1f, 0.9f, 0.7f});
+         }},
+        {"two panels in another order", [](LayeredScreen& s) { s.first->SetAsLastSibling(); }},
+        {"a masked panel turned further",
+         [](LayeredScreen& s) { s.turned->Transform().SetRotationDegrees(35.0f); }},
+        {"pixels rewritten in place",
+         [](LayeredScreen& s) {
+             auto& pixels = s.second->GetGraphic()->MainTexture()->MutablePixels();
+             std::fill(pixels.begin(), pixels.end(), std::uint8_t{40});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        LayeredScreen screen;
+        screen.engine.Step(1.0 / 60);
+        change(screen);
+        const std::shared_ptr<Texture> partial = screen.Capture("partial");
+        screen.renderer->ForgetScreen();
+        const std::shared_ptr<Texture> whole = screen.Capture("whole");
+        ASSERT_TRUE(partial && whole);
+        EXPECT_EQ(partial->Pixels(), whole->Pixels());
+    }
 }
 
 }  // namespace

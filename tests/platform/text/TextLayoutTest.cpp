@@ -101,8 +101,9 @@ std::vector<int> VisibleIndices(const TextGeometry& geometry) {
 TEST(TextLayoutWrapping, ChineseBreaksBetweenAnyTwoIdeographs) {
     const TextGeometry geometry = LayOut(
         Settings("天地玄黄宇宙洪荒日月盈昃", 40.0f, {0.0f, 0.0f, 5.0f * 40.0f + 1.0f, 400.0f}));
+    // The last line takes a character from the one above rather than hold only two.
     EXPECT_EQ(Lines(geometry),
-              (std::vector<std::u32string>{U"天地玄黄宇", U"宙洪荒日月", U"盈昃"}));
+              (std::vector<std::u32string>{U"天地玄黄宇", U"宙洪荒日", U"月盈昃"}));
     EXPECT_EQ(geometry.lineCount, 3);
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -151,18 +152,36 @@ TEST_F(VideoPlayerTest, PreparesWithoutPlayingAndReportsTheClip) {
 }
 
 // FFmpeg and all it pulls in load with the first clip, not with the game; a player that never
-// prepared does not need it even to go.
+// prepared does not need it even to go. Once loaded it stays, so the clips run in a process of
+// their own, started afresh, whatever this program ran before.
 TEST_F(VideoPlayerTest, FfmpegLoadsWhenTheFirstClipOpens) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto loaded = [] {
         return test::ReadFileText("/proc/self/maps").find("libavcodec.so") != std::string::npos;
     };
-    Open("sound.mp4").reset();
-    EXPECT_FALSE(loaded());
-    auto player = Open("sound.mp4");
-    player->Prepare();
-    ASSERT_TRUE(RunUntil(*player, 0.05, [&] { return player->IsPrepared(); }));
-    EXPECT_TRUE(loaded());
-    EXPECT_TRUE(errors_.empty());
+    const auto run = [&] {
+        const auto fail = [](const char* why) {
+            std::fputs(why, stderr);
+            std::_Exit(1);
+        };
+        if (loaded()) {
+            fail("loaded before any clip");
+        }
+        Open("sound.mp4").reset();
+        if (loaded()) {
+            fail("loaded by a player that never prepared");
+        }
+        auto player = Open("sound.mp4");
+        player->Prepare();
+        if (!RunUntil(*player, 0.05, [&] { return player->IsPrepared(); }) || !errors_.empty()) {
+            fail("the clip did not prepare");
+        }
+        if (!loaded()) {
+            fail("not loaded once a clip prepared");
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(VideoPlayerTest, TheBuildsEndingClipResolvesAndPrepares) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/Rect.h"
+#include "session/TitleMothAnimation.h"
+#include "title/TitleEntries.h"
 
 namespace qm {
 
@@ -17,24 +19,14 @@ class Text;
 class Texture;
 struct AStageDefinition;
 
-// What the title's entries do; an empty sound is simply not played.
-struct TitleMenuActions {
-    std::function<void()> start;
-    std::function<void()> resume;
-    std::function<void()> memories;
-    std::function<void()> settings;
-    std::function<void()> exit;
-    std::function<void()> clickSound;
-    std::function<void()> mothSound;
-};
-
 // The artwork title screen: the background painting, the two title pictures, the moth
 // flip-book and a column of picture entries. The entries ignore taps while the moth plays.
 class TitleMenuPresentation {
 public:
-    // False, with nothing built, when the background painting is missing.
+    // False, with nothing built, when the background painting is missing. The moth goes on
+    // from where the session's flip-book got.
     static bool TryBuild(Element& parent, const AStageDefinition& definition, bool canContinue,
-                         const TitleMenuActions& actions);
+                         const TitleMenuActions& actions, TitleMothAnimation::Session& moth);
 
     // Starts decoding the title's pictures: the background first, or else everything before
     // it. The moth's frames are asked for when the title is built.

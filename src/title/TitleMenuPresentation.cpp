@@ -1,6 +1,5 @@
-#include "stage_a/TitleMenuPresentation.h"
+#include "title/TitleMenuPresentation.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "content/AStageDefinition.h"
@@ -23,30 +22,11 @@
 namespace qm {
 namespace {
 
-struct Entry {
-    const char* name;
-    const char* artwork;
-    std::function<void()> action;
-};
-
 constexpr const char* ArtFolder = "TitleMenu/";
 
-std::vector<Entry> Entries(bool canContinue, const TitleMenuActions& actions) {
-    if (canContinue) {
-        return {{"NewGame", "start", actions.start},
-                {"SaveList", "notes", actions.memories},
-                {"ContinueGame", "continue-source", actions.resume},
-                {"Settings", "settings", actions.settings},
-                {"ExitGame", "exit", actions.exit}};
-    }
-    return {{"NewGame", "start", actions.start},
-            {"SaveList", "notes", actions.memories},
-            {"Settings", "settings", actions.settings},
-            {"ExitGame", "exit", actions.exit}};
-}
-
 void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
-               const TitleMenuActions& actions, Handle<TitleMothAnimation>& moth) {
+               const TitleMenuActions& actions, TitleMothAnimation::Session& session,
+               Handle<TitleMothAnimation>& moth) {
     std::optional<TitleMothAnimationSettings> settings =
         TitleMothAnimationSettings::Load(parent.GetEngine().GetResources());
     if (!settings || settings->frameTextures.empty()) {
@@ -59,11 +39,11 @@ void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
     auto& animation = foreground.AddBehaviour<TitleMothAnimation>();
     animation.Initialize(image, controls,
                          std::make_shared<const TitleMothAnimationSettings>(std::move(*settings)),
-                         canContinue, actions.mothSound);
+                         session, canContinue, actions.mothSound);
     moth = &animation;
 }
 
-void BuildEntryFace(Element& entry, const Entry& item, const AStageDefinition& definition) {
+void BuildEntryFace(Element& entry, const TitleEntry& item, const AStageDefinition& definition) {
     std::shared_ptr<Texture> artwork = TitleMenuPresentation::Art(item.artwork);
     if (std::string_view(item.name) != "ContinueGame") {
         // 72 px of the 88 px entry, keeping the picture's aspect, from the entry's left edge.
@@ -79,13 +59,13 @@ void BuildEntryFace(Element& entry, const Entry& item, const AStageDefinition& d
                                    std::move(artwork), qm::Rect{0.0f, 0.0f, 0.32978722f, 1.0f});
     Engine& engine = entry.GetEngine();
     TitleMenuPresentation::Text("Continue label", entry, {0.26666668f, 0.2f, 0.73333335f, 0.8f},
-                                "继续游戏", MenuLayout::Font(engine, definition.chineseFont), 40);
+                                item.chinese, MenuLayout::Font(engine, definition.chineseFont), 40);
     TitleMenuPresentation::Text("Continue English", entry,
-                                {0.26666668f, -0.02f, 0.73333335f, 0.46f}, "CONTINUE",
+                                {0.26666668f, -0.02f, 0.73333335f, 0.46f}, item.english,
                                 MenuLayout::Font(engine, definition.latinFont), 20);
 }
 
-void BuildEntry(Element& homeButtons, const Entry& item, float top,
+void BuildEntry(Element& homeButtons, const TitleEntry& item, float top,
                 const AStageDefinition& definition, const TitleMenuActions& actions,
                 const Handle<TitleMothAnimation>& moth) {
     Element& entry = TitleMenuPresentation::Rect(item.name, homeButtons,
@@ -102,7 +82,7 @@ void BuildEntry(Element& homeButtons, const Entry& item, float top,
     // A moth that has been destroyed no longer holds the menu.
     MenuLayout::AddButton(
         entry, hit, tints,
-        [moth, click = MenuLayout::WithClickSound(actions.clickSound, item.action)] {
+        [moth, click = MenuLayout::WithClickSound(actions.clickSound, actions.*item.action)] {
             if (const TitleMothAnimation* animation = moth.Get();
                 animation != nullptr && animation->Playing()) {
                 return;
@@ -115,7 +95,8 @@ void BuildEntry(Element& homeButtons, const Entry& item, float top,
 }  // namespace
 
 bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& definition,
-                                     bool canContinue, const TitleMenuActions& actions) {
+                                     bool canContinue, const TitleMenuActions& actions,
+                                     TitleMothAnimation::Session& mothSession) {
     std::shared_ptr<Texture> background = Art("background");
     if (!background) {
         return false;
@@ -127,18 +108,17 @@ bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& de
     Element& homeButtons = Rect("Home Buttons", parent, {0.0f, 0.0f, 1.0f, 1.0f});
     auto& controls = homeButtons.AddBehaviour<CanvasGroup>();
     Handle<TitleMothAnimation> moth;
-    BuildMoth(parent, controls, canContinue, actions, moth);
+    BuildMoth(parent, controls, canContinue, actions, mothSession, moth);
 
     Picture("Title", parent, {0.09166667f, 0.79018104f, 0.44270834f, 0.12833747f}, Art("title-zh"),
             qm::Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f});
     Picture("English Title", parent, {0.09166667f, 0.7075126f, 0.296875f, 0.061005883f},
             Art("title-en"), qm::Rect{0.05204301f, 0.5554465f, 0.8855914f, 0.23356232f});
 
-    const std::vector<Entry> entries = Entries(canContinue, actions);
-    const auto last = static_cast<float>(entries.size() - 1);
+    const std::vector<TitleEntry> entries = TitleEntries::InArtwork(canContinue);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const float t = std::clamp(static_cast<float>(i) / last, 0.0f, 1.0f);
-        BuildEntry(homeButtons, entries[i], 394.0f + 432.0f * t, definition, actions, moth);
+        BuildEntry(homeButtons, entries[i], TitleEntries::Row(i, entries.size(), 394.0f, 826.0f),
+                   definition, actions, moth);
     }
     homeButtons.SetAsLastSibling();
     return true;
@@ -153,7 +133,7 @@ void TitleMenuPresentation::PrefetchArtwork(Resources& resources) {
     for (const char* name : {"title-zh", "title-en"}) {
         paths.push_back(ArtFolder + std::string(name));
     }
-    for (const Entry& entry : Entries(true, {})) {
+    for (const TitleEntry& entry : TitleEntries::InArtwork(true)) {
         paths.push_back(ArtFolder + std::string(entry.artwork));
     }
     resources.Prefetch(paths);
