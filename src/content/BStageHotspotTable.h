@@ -113,6 +113,26 @@ inline constexpr PixelRect InspectedPortrait{697, 177, 539, 719};
 inline constexpr PixelRect CabinetStory{1180, 480, 640, 120};
 inline constexpr float CabinetStoryTurnDegrees = 70.5f;
 
+// Parts of a page its state changes, patched in from a page painted in that state: the bedroom's
+// floor by the lamp and the two halves of its sink (on the overview and in the cups' close-up),
+// the candle on the study's table, the specimen board in the living room and its label in the
+// close-up, the fallen moth on the console, the specimen book on its shelf, the sideboard's drawer
+// and door, the curtain's loosed side, and the heater's pad.
+inline constexpr PixelRect BedroomScrewdriverPatch{1310, 670, 120, 60};
+inline constexpr PixelRect BedroomSinkLeftPatch{678, 468, 162, 186};
+inline constexpr PixelRect BedroomSinkRightPatch{840, 468, 162, 186};
+inline constexpr PixelRect CupsSinkLeftPatch{585, 777, 405, 303};
+inline constexpr PixelRect CupsSinkRightPatch{990, 777, 405, 303};
+inline constexpr PixelRect StudyCandlePatch{826, 722, 152, 50};
+inline constexpr PixelRect LivingBoardPatch{214, 440, 272, 190};
+inline constexpr PixelRect SpecimenLabelPatch{534, 811, 627, 93};
+inline constexpr PixelRect LivingFallenMothPatch{890, 505, 80, 60};
+inline constexpr PixelRect LivingBookPatch{1346, 494, 84, 92};
+inline constexpr PixelRect LivingDrawerPatch{1074, 508, 197, 194};
+inline constexpr PixelRect LivingCupboardPatch{1274, 508, 250, 194};
+inline constexpr PixelRect LivingCurtainLoosePatch{200, 30, 300, 740};
+inline constexpr PixelRect HeaterPadPatch{885, 800, 205, 195};
+
 // The combination locks: the centre of each wheel and the wheels' top edge.
 inline constexpr std::array<float, 3> SideboardWheelCentres{715, 932, 1140};
 inline constexpr float SideboardWheelTop = 518;

@@ -46,7 +46,7 @@ Px DoorALock() {
     return S::PartOf(DoorA, S::door::RimLock);
 }
 Px BedroomScrewdriver() {
-    return {1200, 686, 80, 28};
+    return {1330, 686, 78, 27};
 }
 
 }  // namespace where

@@ -129,6 +129,11 @@ Px CurtainBolt() {
 Px FloorMatches() {
     return FloorMatchbox.at;
 }
+Px BoardMoth(bool spread) {
+    // The close-up lays the moth's picture into these boxes of its page.
+    const Camera close = Camera::Showing(SpecimenBoard(), At(hotspot::SpecimenBoard));
+    return close.Unmap(spread ? Px{602.3, 396.7, 595.3, 446.5} : Px{707.8, 470.6, 384.4, 288.3});
+}
 
 }  // namespace where
 
@@ -154,6 +159,13 @@ Room LivingDesk(const LivingState& state) {
     items.push_back({"note", {Thing::HeaterNote, where::HeaterNote()}});
     if (state.pitcher) {
         items.push_back({"pitcher", DeskPitcher});
+    }
+    if (state.mothPlaced) {
+        // As the board's close-up shows it: drawn in, lying across; or spread flat.
+        Placed moth{Thing::Moth, where::BoardMoth(state.wingsSpread), S::Plain,
+                    state.wingsSpread ? S::WingsSpread : S::WingsClosed};
+        moth.turn = state.wingsSpread ? 0.0 : -M_PI / 2;
+        items.push_back({"boardMoth", moth});
     }
     return room;
 }

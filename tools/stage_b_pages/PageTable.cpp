@@ -2,6 +2,7 @@
 // stands for, seen through its camera, with the game's hotspots over the objects under them.
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "Parts.h"
 #include "Rooms.h"
@@ -16,14 +17,6 @@ using Spots = std::map<std::string, S::Spot>;
 
 S::Spot Hot(const char* key, const H::PixelRect& area) {
     return {key, At(area)};
-}
-
-// Where the specimen board's label lies on a page that shows the board.
-Px SpecimenLabelOnPage(const Camera& camera) {
-    const Px board = camera.Map(where::SpecimenBoard());
-    const Px& label = S::specimenBoard::Label;
-    return {board.x + board.w * label.x - 12, board.y + board.h * label.y - 12,
-            board.w * label.w + 24, board.h * label.h + 24};
 }
 
 class Table {
@@ -72,16 +65,24 @@ void BedroomPages(Table& t) {
     Spots unlocked = overview;
     unlocked["door"] = Hot("enterLiving", H::BedroomExit);
     t.Add("69", Bedroom({.doorOpen = true, .screwdriver = false}), {}, unlocked);
-    // What the overview shows of the sink and the floor as they change, each a patch of its own.
-    const Px left = where::WashstandPart({-4, 140, 54, 62});
-    const Px right = where::WashstandPart({50, 140, 54, 62});
-    t.AddPatch("BedroomScrewdriver", Bedroom({}), {}, {1180, 670, 120, 60});
-    t.AddPatch("BedroomSinkLeftUnscrewed", Bedroom({.screwsOut = 1}), {}, left);
-    t.AddPatch("BedroomSinkRightUnscrewed", Bedroom({.screwsOut = 2}), {}, right);
-    t.AddPatch("BedroomSinkLeftOpen", Bedroom({.screwsOut = 3, .leftOpen = true}), {}, left);
-    t.AddPatch("BedroomSinkLeftOpenEmpty",
-               Bedroom({.screwsOut = 3, .leftOpen = true, .key = false}), {}, left);
-    t.AddPatch("BedroomSinkRightOpen", Bedroom({.screwsOut = 3, .rightOpen = true}), {}, right);
+    // What the overview, and the cups' close-up below the basin, show of the sink and the floor
+    // as they change, each a patch of its own.
+    t.AddPatch("BedroomScrewdriver", Bedroom({}), {}, At(H::BedroomScrewdriverPatch));
+    const Px basin = where::WashstandPart(S::washstand::Basin);
+    const Camera cups = Camera::Showing(basin, {839.25, 545, basin.w * 2.5, basin.h * 2.5});
+    for (const auto& [prefix, camera, left, right] :
+         {std::tuple{"Bedroom", Camera{}, H::BedroomSinkLeftPatch, H::BedroomSinkRightPatch},
+          std::tuple{"Cups", cups, H::CupsSinkLeftPatch, H::CupsSinkRightPatch}}) {
+        const std::string name = prefix;
+        t.AddPatch(name + "SinkLeftUnscrewed", Bedroom({.screwsOut = 1}), camera, At(left));
+        t.AddPatch(name + "SinkRightUnscrewed", Bedroom({.screwsOut = 2}), camera, At(right));
+        t.AddPatch(name + "SinkLeftOpen", Bedroom({.screwsOut = 3, .leftOpen = true}), camera,
+                   At(left));
+        t.AddPatch(name + "SinkLeftOpenEmpty",
+                   Bedroom({.screwsOut = 3, .leftOpen = true, .key = false}), camera, At(left));
+        t.AddPatch(name + "SinkRightOpen", Bedroom({.screwsOut = 3, .rightOpen = true}), camera,
+                   At(right));
+    }
 
     const Camera door = Camera::Showing(where::DoorALock(), At(H::DoorALock));
     t.Add("48", Bedroom({.screwdriver = false}), door, {{"lock", Hot("unlockA", H::DoorALock)}});
@@ -94,7 +95,6 @@ void BedroomPages(Table& t) {
     t.Add("51", Bedroom({}), floor, {{"screwdriver", Hot("takeScrewdriver", H::FloorScrewdriver)}});
     t.Add("53", Bedroom({.screwdriver = false}), floor);
 
-    namespace W = S::washstand;
     const Camera sink =
         Camera::Showing(where::WashstandPart({0, 145, 100, 55}), {480, 425, 1070, 588.5});
     const auto sinkPage = [&](const char* name, const BedroomState& state) {
@@ -123,8 +123,6 @@ void BedroomPages(Table& t) {
     sinkPage("60", {.screwsOut = 3, .leftOpen = true});
     sinkPage("61", {.screwsOut = 3, .leftOpen = true, .key = false});
 
-    const Px basin = where::WashstandPart(W::Basin);
-    const Camera cups = Camera::Showing(basin, {839.25, 545, basin.w * 2.5, basin.h * 2.5});
     t.Add("62", Bedroom({.screwdriver = false}), cups, {{"basin", Hot("fillPitcher", H::CupsTap)}});
     t.Add("CupsDoorOpen", Bedroom({.doorOpen = true, .screwdriver = false}), cups,
           {{"basin", Hot("fillPitcher", H::CupsTap)}});
@@ -164,7 +162,7 @@ void DeskPages(Table& t) {
             item.placed.state = S::Pressed;
         }
     }
-    t.AddPatch("KettleHeated", boiled, KettleCloseUp(), {885, 800, 205, 195});
+    t.AddPatch("KettleHeated", boiled, KettleCloseUp(), At(H::HeaterPadPatch));
     const Px stillLife = where::DeskPainting();
     t.Add("73", LivingDesk({.pitcher = false}),
           Camera::Showing(stillLife, {646, 224, 491, stillLife.h * 491 / stillLife.w}));
@@ -174,7 +172,15 @@ void DeskPages(Table& t) {
     t.Add("140", LivingDesk({.dusk = true}), specimen,
           {{"board", Hot("placeMoth", H::SpecimenBoard)}});
     t.AddPatch("SpecimenSpread", LivingDesk({.dusk = true, .wingsSpread = true}), specimen,
-               SpecimenLabelOnPage(specimen));
+               At(H::SpecimenLabelPatch));
+    for (const bool dark : {false, true}) {
+        const std::string light = dark ? "Dark" : "";
+        t.AddPatch("Living1MothPlaced" + light, LivingDesk({.dark = dark, .mothPlaced = true}), {},
+                   At(H::LivingBoardPatch));
+        t.AddPatch("Living1MothSpread" + light,
+                   LivingDesk({.dark = dark, .mothPlaced = true, .wingsSpread = true}), {},
+                   At(H::LivingBoardPatch));
+    }
 }
 
 // The wall of the doors: door B into the study, door A back to the bedroom, the fire painting and
@@ -225,6 +231,10 @@ void DoorsPages(Table& t) {
           {{"firePainting", painting}, {"fallenMoth", Hot("takeMoth", H::HolderFallenMoth)}});
     t.Add("135", LivingDoors({.dark = true, .studyOpen = true, .candle = Candle::Lit}), close,
           {{"firePainting", painting}});
+    t.AddPatch(
+        "Living2FallenMoth",
+        LivingDoors({.dark = true, .studyOpen = true, .candle = Candle::Lit, .mothFallen = true}),
+        {}, At(H::LivingFallenMothPatch));
     const Px fire = where::FirePainting();
     t.Add("113", LivingDoors({.studyOpen = true}),
           Camera::Showing(fire, {705, 240, 440, fire.h * 440 / fire.w}));
@@ -248,6 +258,15 @@ void PortraitPages(Table& t) {
           {{"specimenBook", Hot("takeSyringe", H::Syringe)},
            {"syringe", Hot("takeSyringe", H::Syringe)}});
     t.Add("90", LivingPortrait({.syringeRevealed = true, .syringe = false}), shelf);
+    for (const bool dark : {false, true}) {
+        const std::string light = dark ? "Dark" : "";
+        t.AddPatch("Living3BookOpen" + light,
+                   LivingPortrait({.dark = dark, .syringeRevealed = true}), {},
+                   At(H::LivingBookPatch));
+        t.AddPatch("Living3BookEmpty" + light,
+                   LivingPortrait({.dark = dark, .syringeRevealed = true, .syringe = false}), {},
+                   At(H::LivingBookPatch));
+    }
 }
 
 // The window's wall: the curtain and its bracket, the sideboard, and the floor the matches fall on.
@@ -261,6 +280,34 @@ void WindowPages(Table& t) {
     t.Add("67", LivingWindow({}), {}, overview);
     t.Add("153", LivingWindow({.dark = true, .curtain = 2, .matches = false}), {}, overview);
 
+    t.AddPatch("Living4CurtainLoose", LivingWindow({.curtain = 1}), {},
+               At(H::LivingCurtainLoosePatch));
+    for (const bool dark : {false, true}) {
+        const std::string light = dark ? "Dark" : "";
+        const int curtain = dark ? 2 : 0;
+        t.AddPatch(
+            "Living4DrawerOpen" + light,
+            LivingWindow({.dark = dark, .drawerOpen = true, .curtain = curtain, .matches = false}),
+            {}, At(H::LivingDrawerPatch));
+        t.AddPatch("Living4DrawerEmpty" + light,
+                   LivingWindow({.dark = dark,
+                                 .drawerOpen = true,
+                                 .wrench = false,
+                                 .curtain = curtain,
+                                 .matches = false}),
+                   {}, At(H::LivingDrawerPatch));
+        t.AddPatch(
+            "Living4CupboardOpen" + light,
+            LivingWindow({.dark = dark, .doorOpen = true, .curtain = curtain, .matches = false}),
+            {}, At(H::LivingCupboardPatch));
+        t.AddPatch("Living4CupboardEmpty" + light,
+                   LivingWindow({.dark = dark,
+                                 .doorOpen = true,
+                                 .studyKey = false,
+                                 .curtain = curtain,
+                                 .matches = false}),
+                   {}, At(H::LivingCupboardPatch));
+    }
     const Camera curtain = Camera::Showing(where::CurtainBolt(), {200, 350, 300, 382});
     t.Add("115", LivingWindow({}), curtain, {{"bolt", Hot("curtainBolt", H::CurtainBolt)}});
     t.Add("119", LivingWindow({.curtain = 1}), curtain);
@@ -311,7 +358,7 @@ void StudyPages(Table& t) {
            {"table", Hot("studyShelf", H::StudyShelf)},
            {"mothLock", Hot("doorC", H::StudyDoorCLock)},
            {"greenMoth", Hot("greenMoth", H::StudyGreenMoth)}});
-    t.AddPatch("StudyCandle", Study({}), {}, where::StudyCandleArea());
+    t.AddPatch("StudyCandle", Study({}), {}, At(H::StudyCandlePatch));
     const Camera table = Camera::Showing(where::StudyTable(), {300, 300, 1320, 760});
     t.Add("107", Study({}), table, {{"candle", Hot("candlePickup", H::Candle)}});
     t.Add("109", Study({.candle = false}), table);

@@ -41,7 +41,8 @@ struct LivingState {
     // The moth's flight: its box in the room's pixels, or none.
     std::optional<Px> moth = std::nullopt;
     bool mothFallen = false;
-    // The moth's wings spread on the specimen board: its label says so.
+    // The moth pinned on the specimen board, and its wings spread there: its label says so.
+    bool mothPlaced = false;
     bool wingsSpread = false;
 };
 // The living room's four walls: the desk, the doors, the portrait, the window.
@@ -86,10 +87,11 @@ Px CurtainBolt();
 Px FloorMatches();
 Px StudyTable();
 Px StudyCandle();
-Px StudyCandleArea();
 Px GreenMoth();
 Px MothLock();
 Px StudyPainting();
+// Where the moth lies on the specimen board once placed, its wings drawn in or spread.
+Px BoardMoth(bool spread);
 }  // namespace where
 
 }  // namespace qm::pages

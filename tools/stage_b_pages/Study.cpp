@@ -34,9 +34,6 @@ Px GreenMoth() {
 Px MothLock() {
     return S::PartOf(ExitDoor, S::door::MothLock);
 }
-Px StudyCandleArea() {
-    return {826, 722, 152, 50};
-}
 Px StudyPainting() {
     return S::PartOf(MothPaintingOnWall, {0, 0, 48, 65});
 }

@@ -97,6 +97,11 @@ PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
     S::LayeredPicture layers(canvas);
     PaintedPage painted;
     std::map<std::string, Painted> hotspots;
+    if (page.only) {
+        // Only the patch's part is ever seen: nothing else is painted.
+        cairo_rectangle(cr, page.only->x, page.only->y, page.only->w, page.only->h);
+        cairo_clip(cr);
+    }
     const auto paintItems = [&](bool selfLit) {
         cairo_save(cr);
         cairo_translate(cr, camera.x, camera.y);
