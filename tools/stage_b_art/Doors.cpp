@@ -172,16 +172,20 @@ void Door(const Canvas& c) {
         const bool right = c.p.text == "bedroom" || c.p.text == "dawn";
         const double hinge = right ? leaf.Right() : leaf.x;
         const double free = right ? leaf.Right() - leaf.w * 0.3 : leaf.x + leaf.w * 0.3;
-        cairo_move_to(cr, hinge, leaf.y);
-        cairo_line_to(cr, free, leaf.y + 10);
-        cairo_line_to(cr, free, leaf.Bottom() - 7);
-        cairo_line_to(cr, hinge, leaf.Bottom());
-        cairo_close_path(cr);
+        const auto swung = [&] {
+            cairo_move_to(cr, hinge, leaf.y);
+            cairo_line_to(cr, free, leaf.y + 10);
+            cairo_line_to(cr, free, leaf.Bottom() - 7);
+            cairo_line_to(cr, hinge, leaf.Bottom());
+            cairo_close_path(cr);
+        };
         cairo_save(cr);
-        cairo_clip_preserve(cr);
+        swung();
+        cairo_clip(cr);
         Wood(cr, {std::min(hinge, free), leaf.y, leaf.w * 0.3, leaf.h}, P::Walnut.Scaled(0.75),
              c.random, true);
         cairo_restore(cr);
+        swung();
         Stroke(cr, P::Outline, 0.7);
         // What is fixed to the leaf turns with it: the rim lock and its key.
         if (kind == DoorA) {
@@ -377,18 +381,22 @@ void Curtain(const Canvas& c) {
     cairo_rectangle(cr, -w * 0.02, 0, w * 1.04, rod);
     Metal(cr, 0, 0, 0, rod, BrassDark, BrassLight);
     const auto hang = [&](const Px& r, int folds, double sway) {
+        const auto drape = [&] {
+            cairo_move_to(cr, r.x, r.y);
+            cairo_line_to(cr, r.Right(), r.y);
+            cairo_curve_to(cr, r.Right() + sway * 0.2, r.y + r.h * 0.5, r.Right() + sway,
+                           r.y + r.h * 0.8, r.Right() + sway, r.Bottom());
+            cairo_line_to(cr, r.x + sway * 0.6, r.Bottom());
+            cairo_curve_to(cr, r.x + sway * 0.5, r.y + r.h * 0.7, r.x, r.y + r.h * 0.4, r.x, r.y);
+            cairo_close_path(cr);
+        };
         cairo_save(cr);
-        cairo_move_to(cr, r.x, r.y);
-        cairo_line_to(cr, r.Right(), r.y);
-        cairo_curve_to(cr, r.Right() + sway * 0.2, r.y + r.h * 0.5, r.Right() + sway,
-                       r.y + r.h * 0.8, r.Right() + sway, r.Bottom());
-        cairo_line_to(cr, r.x + sway * 0.6, r.Bottom());
-        cairo_curve_to(cr, r.x + sway * 0.5, r.y + r.h * 0.7, r.x, r.y + r.h * 0.4, r.x, r.y);
-        cairo_close_path(cr);
-        cairo_clip_preserve(cr);
+        drape();
+        cairo_clip(cr);
         Folds(cr, {std::min(r.x, r.x + sway) - r.w * 0.1, r.y, r.w * 1.3 + std::abs(sway), r.h},
               velvet, folds, c.random);
         cairo_restore(cr);
+        drape();
         Stroke(cr, P::Outline.WithAlpha(0.5), w * 0.0015);
         for (double x = r.x + r.w * 0.08; x < r.Right(); x += r.w / (folds * 2.0)) {
             Ellipse(cr, x, r.y + rod * 0.5, rod * 0.7, rod * 0.7);

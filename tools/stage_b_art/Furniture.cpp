@@ -39,19 +39,22 @@ void Top(cairo_t* cr, const Px& r, const Rgb& tone, Random& random) {
 // A table's top seen a little from above: the surface running back to the wall, then the front
 // edge. `depth` is how far down the surface's near edge lies below its far one.
 void TableTop(cairo_t* cr, const Px& r, double depth, const Rgb& tone, Random& random) {
-    cairo_move_to(cr, r.x + r.w * 0.02, r.y);
-    cairo_line_to(cr, r.Right() - r.w * 0.02, r.y);
-    cairo_line_to(cr, r.Right(), r.y + depth);
-    cairo_line_to(cr, r.x, r.y + depth);
-    cairo_close_path(cr);
+    const auto surface = [&] {
+        cairo_move_to(cr, r.x + r.w * 0.02, r.y);
+        cairo_line_to(cr, r.Right() - r.w * 0.02, r.y);
+        cairo_line_to(cr, r.Right(), r.y + depth);
+        cairo_line_to(cr, r.x, r.y + depth);
+        cairo_close_path(cr);
+    };
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    FillLinear(cr, 0, r.y, 0, r.y + depth, {{0.0, tone.Scaled(0.75)}, {1.0, tone.Scaled(1.2)}});
+    surface();
+    cairo_clip(cr);
     Wood(cr, {r.x, r.y, r.w, depth}, tone.Scaled(1.05), random);
     cairo_rectangle(cr, r.x, r.y, r.w, depth);
     FillLinear(cr, 0, r.y, 0, r.y + depth,
                {{0.0, Hex("#000000", 0.3)}, {1.0, Hex("#fff0d8", 0.08)}});
     cairo_restore(cr);
+    surface();
     Stroke(cr, P::Outline.WithAlpha(0.5), depth * 0.04 + 0.1);
     Top(cr, {r.x, r.y + depth, r.w, r.h - depth}, tone, random);
 }
@@ -289,22 +292,21 @@ void SinkDoor(const Canvas& c) {
         const bool left = c.p.kind != 1;
         const double hinge = left ? 0 : w;
         const double free = left ? w : 0;
-        cairo_move_to(cr, hinge, 0);
-        cairo_line_to(cr, free, -h * 0.03);
-        cairo_line_to(cr, free, h * 1.02);
-        cairo_line_to(cr, hinge, h);
-        cairo_close_path(cr);
+        const auto swung = [&] {
+            cairo_move_to(cr, hinge, 0);
+            cairo_line_to(cr, free, -h * 0.03);
+            cairo_line_to(cr, free, h * 1.02);
+            cairo_line_to(cr, hinge, h);
+            cairo_close_path(cr);
+        };
         cairo_save(cr);
-        cairo_clip_preserve(cr);
-        FillLinear(cr, hinge, 0, free, 0,
-                   {{0.0, P::Walnut.Scaled(0.7)}, {1.0, P::Walnut.Scaled(1.1)}});
+        swung();
+        cairo_clip(cr);
         Wood(cr, {0, -h * 0.03, w, h * 1.05}, P::Walnut.Scaled(0.9), c.random, true);
+        cairo_rectangle(cr, 0, -h * 0.03, w, h * 1.05);
+        FillLinear(cr, hinge, 0, free, 0, {{0.0, Hex("#000000", 0.3)}, {1.0, Hex("#000000", 0.0)}});
         cairo_restore(cr);
-        cairo_move_to(cr, hinge, 0);
-        cairo_line_to(cr, free, -h * 0.03);
-        cairo_line_to(cr, free, h * 1.02);
-        cairo_line_to(cr, hinge, h);
-        cairo_close_path(cr);
+        swung();
         Stroke(cr, P::Outline, w * 0.03);
         cairo_rectangle(cr, free - (left ? w * 0.08 : 0), -h * 0.03, w * 0.08, h * 1.05);
         Fill(cr, Hex("#fff0d8", 0.12));
@@ -414,15 +416,19 @@ void Bed(const Canvas& c) {
     RoundedRect(cr, {w * 0.66, h * 0.28, w * 0.22, h * 0.16}, h * 0.07);
     FillLinear(cr, 0, h * 0.28, 0, h * 0.44, {{0.0, Hex("#fbf6ea")}, {1.0, Hex("#cfc6b2")}}, true);
     Stroke(cr, Hex("#6a5a40", 0.5), h * 0.006);
-    cairo_move_to(cr, w * 0.04, h * 0.44);
-    cairo_curve_to(cr, w * 0.25, h * 0.36, w * 0.45, h * 0.38, w * 0.64, h * 0.42);
-    cairo_line_to(cr, w * 0.64, h * 0.8);
-    cairo_line_to(cr, w * 0.04, h * 0.8);
-    cairo_close_path(cr);
+    const auto spread = [&] {
+        cairo_move_to(cr, w * 0.04, h * 0.44);
+        cairo_curve_to(cr, w * 0.25, h * 0.36, w * 0.45, h * 0.38, w * 0.64, h * 0.42);
+        cairo_line_to(cr, w * 0.64, h * 0.8);
+        cairo_line_to(cr, w * 0.04, h * 0.8);
+        cairo_close_path(cr);
+    };
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    spread();
+    cairo_clip(cr);
     Folds(cr, {w * 0.03, h * 0.35, w * 0.62, h * 0.46}, P::Bedspread, 3, c.random);
     cairo_restore(cr);
+    spread();
     Stroke(cr, P::Outline.WithAlpha(0.6), h * 0.006);
     cairo_rectangle(cr, w * 0.04, h * 0.78, w * 0.6, h * 0.025);
     Fill(cr, Hex("#e6c68f", 0.5));

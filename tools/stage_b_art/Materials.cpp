@@ -81,6 +81,7 @@ Px Inset(const Px& r, double dx, double dy) {
 
 void Wood(cairo_t* cr, const Px& r, const Rgb& tone, Random& random, bool vertical, double radius) {
     cairo_save(cr);
+    cairo_new_path(cr);
     RoundedRect(cr, r, radius);
     cairo_clip_preserve(cr);
     FillLinear(cr, r.x, r.y, r.x, r.Bottom(),

@@ -66,7 +66,7 @@ Room Bedroom(const BedroomState& state) {
     }
     Placed cabinet = Washstand;
     cabinet.kind = S::Lower;
-    items.push_back({"cabinet", cabinet, true});
+    items.push_back({"cabinet", cabinet, true, S::PartOf(Washstand, {0, 136, 100, 64})});
     if (state.key) {
         items.push_back({"key", Part(Thing::Key, W::Key, S::BedroomKey)});
         items.back().placed.turn = 0.12;

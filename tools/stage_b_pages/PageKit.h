@@ -60,6 +60,8 @@ struct Item {
     Placed placed;
     // Standing before a wall, it throws a soft shadow onto it, away from the room's light.
     bool shadow = false;
+    // The part of it that throws that shadow, when not all of its rectangle does.
+    Px shadowBox{};
 };
 
 // A halo in the air round a bright source, in the room's pixels.

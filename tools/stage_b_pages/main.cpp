@@ -111,7 +111,8 @@ PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
                 continue;
             }
             if (item.shadow) {
-                WallShadow(cr, item.placed.at, page.room.light);
+                WallShadow(cr, item.shadowBox.w > 0 ? item.shadowBox : item.placed.at,
+                           page.room.light);
             }
             const auto spot = page.spots.find(item.id);
             const S::PixelBounds ink = layers.Paint(item.placed);
