@@ -197,7 +197,7 @@ void BStageUI::DrawStateOverlays() {
     for (const StatePatch* patch : PatchesOf(*owner_.Progress())) {
         const qm::Rect area = P(patch->area);
         Raw(std::string("State patch ") + patch->page, *content_, area, NamedPage(patch->page),
-            area, White);
+            area);
     }
     switch (owner_.Progress()->screen) {
         case BScreen::Specimen:

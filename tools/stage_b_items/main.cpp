@@ -1,6 +1,6 @@
-// Paints the second stage's item pictures: stage_b_items OUTPUT_DIR RECORD_DIR
+// Paints the second stage's item pictures: stage_b_items OUTPUT_DIR [RECORD_DIR]
 // Each is the object's own painter, the one every page uses, on a transparent square; beside
-// the pictures, in RECORD_DIR, goes the record of where each look and text lies in them.
+// the pictures, in RECORD_DIR when given, goes the record of where each look and text lies in them.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -71,8 +71,8 @@ void Cloth(cairo_t* cr) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: stage_b_items OUTPUT_DIR RECORD_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: stage_b_items OUTPUT_DIR [RECORD_DIR]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
         records.push_back(
             {std::string("BStage/Items/") + item.name, picture.Appearances(), picture.Texts()});
     }
-    qm::stageb::WriteArtRecord(argv[2], "Items", records);
+    if (argc == 3) {
+        qm::stageb::WriteArtRecord(argv[2], "Items", records);
+    }
     return 0;
 }

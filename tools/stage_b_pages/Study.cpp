@@ -45,11 +45,13 @@ Room Study(const StudyState& state) {
     light.lights.push_back({880, 120, 1500, Rgb{1.0, 0.78, 0.52, 0.55}});
     // The living room's moonlight and the bedroom lamp through door B.
     light.lights.push_back({340, 500, 600, Rgb{0.7, 0.7, 0.85, 0.3}});
+    // The lamp's light gathered on door C and its lock, the way out.
+    light.lights.push_back({1430, 360, 620, Rgb{1.0, 0.84, 0.6, 0.42}});
     Room room{Scene::Study, {}, light, {}, 880};
     auto& items = room.items;
     items.push_back({"wayBack", WayBack});
     items.push_back({"painting", MothPaintingOnWall});
-    items.push_back({"table", ShelfTable, true});
+    items.push_back({"table", ShelfTable, true, {560, 730, 560, 152}});
     if (state.candle) {
         Placed candle{Thing::Candle, where::StudyCandle()};
         candle.turn = -M_PI / 2 + 0.06;

@@ -1,7 +1,7 @@
-// Paints the second stage's storyboard pages: stage_b_pages OUTPUT_DIR RECORD_DIR
+// Paints the second stage's storyboard pages: stage_b_pages OUTPUT_DIR [RECORD_DIR]
 // Beside them it writes PaintedHotspots.json: for every object under one of the game's
 // hotspots, the hotspot's rectangle and the box its paint covers, for the tests to compare. In
-// RECORD_DIR goes the record of where each object's look and each written text lies.
+// RECORD_DIR, when given, goes the record of where each object's look and each written text lies.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -58,16 +58,11 @@ S::RoomLight OnPage(const S::RoomLight& light, const qm::pages::Camera& camera) 
     return page;
 }
 
-// Everything but the one part of the page a patch is cut from goes black, which costs nothing.
-void KeepOnly(const S::ArtCanvas& canvas, const S::Px& part) {
-    cairo_t* cr = canvas.Cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, canvas.Width(), canvas.Height());
-    cairo_rectangle(cr, part.x, part.y, part.w, part.h);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_fill(cr);
-    cairo_restore(cr);
+// A patch's part and the margin painted round it; the rest of its page stays black, which costs
+// nothing as JPEG.
+S::Px Around(const S::Px& part) {
+    constexpr double Margin = 32;
+    return S::Inset(part, -Margin, -Margin);
 }
 
 // The soft shadow a piece of furniture throws on the wall behind it, away from the brightest
@@ -97,9 +92,14 @@ PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
     S::LayeredPicture layers(canvas);
     PaintedPage painted;
     std::map<std::string, Painted> hotspots;
+    // Every page is opaque, to be kept as JPEG; the scene covers this but for a stray edge pixel.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
     if (page.only) {
-        // Only the patch's part is ever seen: nothing else is painted.
-        cairo_rectangle(cr, page.only->x, page.only->y, page.only->w, page.only->h);
+        // Only the patch's part is ever seen: little else is painted, all else left black. A
+        // margin round it keeps the JPEG's blocks that hold the black clear of the part.
+        const S::Px margin = Around(*page.only);
+        cairo_rectangle(cr, margin.x, margin.y, margin.w, margin.h);
         cairo_clip(cr);
     }
     const auto paintItems = [&](bool selfLit) {
@@ -143,9 +143,6 @@ PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
         S::Halo(canvas, glow.x * camera.zoom + camera.x, glow.y * camera.zoom + camera.y,
                 glow.radius * camera.zoom, glow.colour);
     }
-    if (page.only) {
-        KeepOnly(canvas, *page.only);
-    }
     canvas.Save(out / (page.name + ".png"));
     for (auto& [key, entry] : hotspots) {
         painted.hotspots.push_back(std::move(entry));
@@ -185,8 +182,8 @@ void WriteHotspots(const std::vector<PageEntry>& pages, const std::vector<Painte
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: stage_b_pages OUTPUT_DIR RECORD_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: stage_b_pages OUTPUT_DIR [RECORD_DIR]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -211,6 +208,8 @@ int main(int argc, char** argv) {
     for (PaintedPage& page : painted) {
         records.push_back(std::move(page.record));
     }
-    S::WriteArtRecord(argv[2], "Pages", records);
+    if (argc == 3) {
+        S::WriteArtRecord(argv[2], "Pages", records);
+    }
     return 0;
 }
