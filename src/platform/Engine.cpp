@@ -49,7 +49,11 @@ bool HasAssetsFolder(const std::filesystem::path& assets) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
-    resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
+    std::vector<std::filesystem::path> roots{assetsDirectory_ / "Resources", generatedDirectory_};
+    if (!options_.resourcesOverlay.empty()) {
+        roots.insert(roots.begin(), options_.resourcesOverlay);
+    }
+    resources_ = Resources(std::move(roots));
     preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
                                                       : dataDirectory_ / "preferences.json");
     preferences_.Load();
