@@ -216,9 +216,10 @@ void Engine::PaceFrame() {
 }
 
 // A still screen (nothing presented, nothing due within a frame) sleeps until the next due work,
-// woken early by input or a worker's result; other frames keep the frame limit.
+// woken early by input or a worker's result; other frames keep the frame limit. A run of a set
+// number of frames is a set time, so its frames keep coming at the frame rate.
 void Engine::WaitForNextFrame() {
-    if (!window_) {
+    if (!window_ || options_.frameLimit) {
         WaitForFrameLimit();
         return;
     }
