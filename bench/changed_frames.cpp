@@ -37,6 +37,7 @@ class WindowedGame {
 public:
     bool Start(benchmark::State& state, const std::string& scene) {
         // A fresh session and font cache, as a new process starts with.
+        renderer_ = nullptr;
         engine_.reset();
         session_ = std::make_unique<qm::GameSession>();
         qm::FontAsset::ClearCache();

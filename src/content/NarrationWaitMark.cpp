@@ -83,8 +83,10 @@ void NarrationWaitMark::Show(double now) {
     if (since_ < 0.0) {
         since_ = now;
     }
-    const auto step =
-        static_cast<int>(std::floor((now - since_) / PulseSeconds * StepsPerPulse)) % StepsPerPulse;
+    constexpr double StepSeconds = PulseSeconds / StepsPerPulse;
+    const double steps = std::floor((now - since_) / StepSeconds);
+    nextStep_ = since_ + (steps + 1.0) * StepSeconds;
+    const int step = static_cast<int>(steps) % StepsPerPulse;
     const float phase = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) /
                         static_cast<float>(StepsPerPulse);
     const float low = 0.5f - 0.5f * std::cos(phase);  // 0 at the start, 1 half a pulse later
@@ -100,6 +102,7 @@ void NarrationWaitMark::Show(double now) {
 
 void NarrationWaitMark::Hide() {
     since_ = -1.0;
+    nextStep_ = DueNever;
     step_ = -1;
     if (Text* mark = mark_.Get()) {
         mark->SetTint(Hidden);

@@ -29,6 +29,10 @@ public:
     // How opaque the mark is drawn now; 0 while hidden.
     float Alpha() const;
 
+    // The pulse's next step while it shows; nothing of its own while hidden, since the
+    // narration only starts to wait on a frame of its own.
+    double NextUpdateDue() const override { return since_ < 0.0 ? DueNever : nextStep_; }
+
 protected:
     void Update() override;
 
@@ -42,6 +46,7 @@ private:
     Handle<Text> mark_;
     std::function<bool()> waiting_;
     double since_ = -1.0;
+    double nextStep_ = DueNever;
     int step_ = -1;
 };
 

@@ -56,6 +56,14 @@ Text& MenuLayout::Label(const std::string& name, Element& parent, const qm::Rect
     return label;
 }
 
+void MenuLayout::SetLabelInk(Element& element, const Color& ink) {
+    for (const auto& child : element.Children()) {
+        if (auto* label = child->GetBehaviour<Text>()) {
+            label->SetColor(ink);
+        }
+    }
+}
+
 Image& MenuLayout::Box(const std::string& name, Element& parent, const qm::Rect& area,
                        const Color& color, bool raycastTarget) {
     auto& image = Rect(name, parent, area).AddBehaviour<Image>();

@@ -27,6 +27,9 @@ class Text;
 class MenuLayout {
 public:
     static constexpr int UiLayer = 5;
+    // Secondary links on the settings panels' dark scrim (privacy policy, user agreement):
+    // quieter than the panel's paper text, and still well over 4.5:1 against the scrim.
+    static constexpr Color LinkInk{0.80f, 0.75f, 0.64f, 1.0f};
 
     // Anchors at the area (x, y from the parent's bottom-left), zero offsets, layer 5.
     static Element& Rect(const std::string& name, Element& parent, const qm::Rect& area);
@@ -40,6 +43,8 @@ public:
     static Text& Label(const std::string& name, Element& parent, const qm::Rect& area,
                        const std::string& text, std::shared_ptr<FontAsset> font, float size,
                        const Color& ink, TextAlignment alignment);
+    // Every label on the element's children takes the ink.
+    static void SetLabelInk(Element& element, const Color& ink);
     // A plain image of the colour on a new element; it takes taps only when asked.
     static Image& Box(const std::string& name, Element& parent, const qm::Rect& area,
                       const Color& color, bool raycastTarget);

@@ -16,6 +16,8 @@ namespace qm {
 namespace {
 
 constexpr Color CaptionInk{0.22f, 0.205f, 0.17f, 1.0f};
+// Opaque: seen through the dim, a bright room under it would wash a translucent ink out.
+constexpr Color SubtitleInk{0.85f, 0.82f, 0.75f, 1.0f};
 
 void AddShadow(Element& element, const Color& colour, Vector2 offset) {
     auto& shadow = element.AddBehaviour<Shadow>();
@@ -40,7 +42,7 @@ void PauseMenuPresentation::Build(Element& parent, const AStageDefinition& defin
     Text("Menu Title", parent, {0.2f, 0.728f, 0.6f, 0.075f}, Title, chinese, 50,
          {0.94f, 0.91f, 0.84f, 1.0f});
     Text("Menu Subtitle", parent, {0.2f, 0.682f, 0.6f, 0.045f}, TitleEnglish, latin, 29,
-         {0.78f, 0.76f, 0.7f, 0.78f})
+         SubtitleInk)
         .SetCharacterSpacing(4.0f);
 
     if (names.size() != actions.size() || names.size() > ButtonCount) {

@@ -20,7 +20,8 @@ struct AStageDefinition;
 // and a column of parchment buttons with a bold Chinese caption over a small English one.
 class PauseMenuPresentation {
 public:
-    static constexpr const char* Title = "Quillmere";
+    // The title screen's logotype: the Chinese name over the English one.
+    static constexpr const char* Title = "墨湖蛾影";
     static constexpr const char* TitleEnglish = "QUILLMERE";
     static constexpr std::size_t ButtonCount = 5;
     static constexpr std::array<const char*, ButtonCount> ChineseCaptions{

@@ -52,6 +52,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     preferences_.Load();
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
+    if (!options_.headless) {
+        resources_.SetPictureLevel(
+            Resources::PictureLevelFor(options_.windowWidth, options_.windowHeight));
+    }
 }
 
 Engine::~Engine() {
@@ -293,6 +297,7 @@ void Engine::RefreshScreenSize() {
     int height = 0;
     window_->DrawableSize(width, height);
     screen_.SetSize(width, height);
+    resources_.SetPictureLevel(Resources::PictureLevelFor(width, height));
 }
 
 void Engine::UpdateBehaviours() {

@@ -142,7 +142,8 @@ public:
     // renderer says when its picture changed; an uncovered or resized window, a screenshot and
     // the first frame are drawn whatever the renderer finds.
     void ForceRedraw() { redrawForced_ = true; }
-    bool RedrawForced() const { return redrawForced_ || !screenshotRequest_.empty(); }
+    bool RedrawForced() const { return redrawForced_ || ScreenshotRequested(); }
+    bool ScreenshotRequested() const { return !screenshotRequest_.empty(); }
     void MarkPictureChanged() { pictureChanged_ = true; }
 
     FrameStats& Stats() { return stats_; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -53,6 +54,50 @@ bool ConvertInto(SDL_Surface& surface, DecodedImage& decoded) {
     return converted;
 }
 
+// Bilinear, sampling at each new pixel's centre as a GPU does a picture drawn at that size.
+void ScaleDown(DecodedImage& decoded, float scale) {
+    const int width = std::max(1, static_cast<int>(std::lround(decoded.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(decoded.height * scale)));
+    if (width >= decoded.width || height >= decoded.height) {
+        return;
+    }
+    const auto channels = static_cast<std::size_t>(decoded.channels);
+    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height) * channels);
+    const float stepX = static_cast<float>(decoded.width) / static_cast<float>(width);
+    const float stepY = static_cast<float>(decoded.height) / static_cast<float>(height);
+    const auto rowBytes = static_cast<std::size_t>(decoded.width) * channels;
+    std::uint8_t* out = scaled.data();
+    for (int y = 0; y < height; ++y) {
+        const float sourceY = std::max(0.0f, (static_cast<float>(y) + 0.5f) * stepY - 0.5f);
+        const int top = std::min(static_cast<int>(sourceY), decoded.height - 1);
+        const int bottom = std::min(top + 1, decoded.height - 1);
+        const float down = sourceY - static_cast<float>(top);
+        const std::uint8_t* upper =
+            decoded.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
+        const std::uint8_t* lower =
+            decoded.pixels.data() + static_cast<std::size_t>(bottom) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const float sourceX = std::max(0.0f, (static_cast<float>(x) + 0.5f) * stepX - 0.5f);
+            const int left = std::min(static_cast<int>(sourceX), decoded.width - 1);
+            const int right = std::min(left + 1, decoded.width - 1);
+            const float across = sourceX - static_cast<float>(left);
+            const std::size_t l = static_cast<std::size_t>(left) * channels;
+            const std::size_t r = static_cast<std::size_t>(right) * channels;
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                const float high =
+                    upper[l + channel] + (upper[r + channel] - upper[l + channel]) * across;
+                const float low =
+                    lower[l + channel] + (lower[r + channel] - lower[l + channel]) * across;
+                *out++ = static_cast<std::uint8_t>(std::lround(high + (low - high) * down));
+            }
+        }
+    }
+    decoded.pixels = std::move(scaled);
+    decoded.width = width;
+    decoded.height = height;
+}
+
 }  // namespace
 
 PictureDecoder::PictureDecoder(int threads) {
@@ -73,13 +118,15 @@ PictureDecoder::~PictureDecoder() {
     wake_.notify_all();
 }
 
-void PictureDecoder::Request(std::string path, std::filesystem::path file, bool needed) {
+void PictureDecoder::Request(std::string path, std::filesystem::path file, bool needed,
+                             float scale) {
     {
         const std::scoped_lock lock(mutex_);
         unfinished_.insert(path);
         DecodedImage& request = needed ? requests_.emplace_front() : requests_.emplace_back();
         request.path = std::move(path);
         request.file = std::move(file);
+        request.scale = scale;
     }
     wake_.notify_one();
 }
@@ -131,7 +178,7 @@ void PictureDecoder::Run(const std::stop_token& stop) {
             request = std::move(requests_.front());
             requests_.pop_front();
         }
-        DecodedImage decoded = Decode(request.file);
+        DecodedImage decoded = Decode(request.file, request.scale);
         decoded.path = std::move(request.path);
         {
             const std::scoped_lock lock(mutex_);
@@ -143,7 +190,7 @@ void PictureDecoder::Run(const std::stop_token& stop) {
     }
 }
 
-DecodedImage PictureDecoder::Decode(std::filesystem::path file) {
+DecodedImage PictureDecoder::Decode(std::filesystem::path file, float scale) {
     DecodedImage decoded;
     decoded.file = std::move(file);
     const std::optional<std::string> bytes = Resources::ReadFile(decoded.file, decoded.failure);
@@ -167,23 +214,42 @@ DecodedImage PictureDecoder::Decode(std::filesystem::path file) {
         decoded.failure =
             "Could not convert picture " + decoded.file.string() + ": " + SDL_GetError();
         decoded.pixels = {};
+    } else if (scale < 1.0f) {
+        ScaleDown(decoded, scale);
     }
+    decoded.scale = scale;
     return decoded;
 }
 
-std::pair<int, int> PictureDecoder::PngSize(const std::filesystem::path& file) {
-    static constexpr std::array<unsigned char, 8> Signature{0x89, 'P',  'N',  'G',
-                                                            '\r', '\n', 0x1a, '\n'};
-    std::array<unsigned char, 24> header{};
+// A PNG's IHDR, or a JPEG's start-of-frame segment, whichever the file begins with.
+std::pair<int, int> PictureDecoder::DeclaredSize(const std::filesystem::path& file) {
+    static constexpr std::array<unsigned char, 8> Png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::array<std::uint8_t, 64 * 1024> header{};
     FileReader reader;
     std::string failure;
-    if (!reader.Open(file, failure) || reader.Read(header) != header.size() ||
-        !std::equal(Signature.begin(), Signature.end(), header.begin()) ||
-        std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
+    if (!reader.Open(file, failure)) {
         return {0, 0};
     }
-    return {static_cast<int>(BigEndian(header.data() + 16)),
-            static_cast<int>(BigEndian(header.data() + 20))};
+    const std::size_t length = reader.Read(header);
+    if (length >= 24 && std::equal(Png.begin(), Png.end(), header.begin()) &&
+        std::memcmp(header.data() + 12, "IHDR", 4) == 0) {
+        return {static_cast<int>(BigEndian(header.data() + 16)),
+                static_cast<int>(BigEndian(header.data() + 20))};
+    }
+    if (length < 4 || header[0] != 0xFF || header[1] != 0xD8) {
+        return {0, 0};
+    }
+    // Segments follow the start-of-image marker, each a marker and a big-endian length.
+    for (std::size_t at = 2; at + 9 <= length && header[at] == 0xFF;) {
+        const std::uint8_t marker = header[at + 1];
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            return {(header[at + 7] << 8) | header[at + 8], (header[at + 5] << 8) | header[at + 6]};
+        }
+        at += 2 + static_cast<std::size_t>((header[at + 2] << 8) | header[at + 3]);
+    }
+    return {0, 0};
 }
 
 }  // namespace qm

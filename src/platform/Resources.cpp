@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Engine.h"
 #include "platform/FileReader.h"
@@ -179,11 +180,11 @@ PictureDecoder& Resources::Decoder() {
 
 std::shared_ptr<Texture> Resources::StartDecode(const std::filesystem::path& file,
                                                 const std::string& path, bool needed) {
-    const auto [width, height] = PictureDecoder::PngSize(file);
+    const auto [width, height] = PictureDecoder::DeclaredSize(file);
     std::shared_ptr<Texture> texture = Texture::Pending(width, height, path);
     texture->SetReleasesPixels(true);
-    textures_[path] = {texture, ++useClock_};
-    Decoder().Request(path, file, needed);
+    textures_[path] = {texture, ++useClock_, file};
+    Decoder().Request(path, file, needed, LevelOf(path));
     return texture;
 }
 
@@ -215,7 +216,8 @@ int Resources::AcceptFinishedPictures() {
 
 void Resources::Accept(DecodedImage& decoded) {
     const auto cached = textures_.find(decoded.path);
-    if (cached == textures_.end() || cached->second.texture->IsReady()) {
+    if (cached == textures_.end() ||
+        (cached->second.texture->IsReady() && releveling_.erase(decoded.path) == 0)) {
         return;  // unloaded while it decoded
     }
     if (!decoded.failure.empty()) {
@@ -226,6 +228,40 @@ void Resources::Accept(DecodedImage& decoded) {
     }
     cached->second.texture->Fill(decoded.width, decoded.height, std::move(decoded.pixels),
                                  decoded.channels);
+    if (decoded.scale != LevelOf(decoded.path)) {
+        // Asked for before the level changed.
+        releveling_.insert(decoded.path);
+        Decoder().Request(decoded.path, cached->second.file, false, LevelOf(decoded.path));
+    }
+}
+
+float Resources::PictureLevelFor(int screenWidth, int screenHeight) {
+    static constexpr std::array<float, 6> Levels{0.25f,       1.0f / 3.0f, 0.5f,
+                                                 2.0f / 3.0f, 0.75f,       1.0f};
+    const float playHeight =
+        std::min(static_cast<float>(screenHeight), static_cast<float>(screenWidth) * 9.0f / 16.0f);
+    const float needed = playHeight / 1080.0f;
+    const auto level = std::find_if(Levels.begin(), Levels.end(), [needed](float candidate) {
+        return candidate >= needed - 1e-4f;
+    });
+    return level != Levels.end() ? *level : 1.0f;
+}
+
+float Resources::LevelOf(const std::string& path) const {
+    return fullSize_.contains(path) ? 1.0f : pictureLevel_;
+}
+
+void Resources::SetPictureLevel(float level) {
+    if (level == pictureLevel_) {
+        return;
+    }
+    pictureLevel_ = level;
+    for (const auto& [path, cached] : textures_) {
+        if (cached.texture->IsReady() && !cached.file.empty() && !fullSize_.contains(path)) {
+            releveling_.insert(path);
+            Decoder().Request(path, cached.file, false, level);
+        }
+    }
 }
 
 std::size_t Resources::CachedTextureBytes() const {

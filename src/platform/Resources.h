@@ -59,6 +59,16 @@ public:
     // stands in with ForceBackgroundDecodes). A headless run would only hold the memory.
     bool PrefetchHelps() const;
     void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+    // Pictures are painted for a 1920 x 1080 play area and go to the GPU at the size they are
+    // drawn: the smallest of a few levels (a quarter to the whole) that covers the play area
+    // fitted into a screen of this size.
+    static float PictureLevelFor(int screenWidth, int screenHeight);
+    // Pictures decode scaled to this level from now on; those cached at another decode again
+    // in the background and replace their pixels in place (a window's new size).
+    void SetPictureLevel(float level);
+    float PictureLevel() const { return pictureLevel_; }
+    // A picture read as data (a letter atlas) decodes at its file's size whatever the level.
+    void KeepFullSize(const std::string& path) { fullSize_.insert(path); }
     std::size_t CachedTextureBytes() const;
 
     std::shared_ptr<const std::string> LoadText(const std::string& path);
@@ -90,12 +100,14 @@ private:
     struct CachedTexture {
         std::shared_ptr<Texture> texture;
         std::uint64_t lastUse = 0;
+        std::filesystem::path file;
     };
 
     std::shared_ptr<Texture> StartDecode(const std::filesystem::path& file, const std::string& path,
                                          bool needed);
     void Accept(DecodedImage& decoded);
     void KeepWithinBudget();
+    float LevelOf(const std::string& path) const;
     bool DecodesInBackground() const;
     PictureDecoder& Decoder();
 
@@ -104,6 +116,10 @@ private:
     std::uint64_t useClock_ = 0;
     bool forceBackground_ = false;
     std::size_t textureBudget_ = DefaultTextureBudget;
+    float pictureLevel_ = 1.0f;
+    // Ready pictures decoding again at a new level.
+    std::set<std::string> releveling_;
+    std::set<std::string> fullSize_;
     std::unique_ptr<PictureDecoder> decoder_;
     std::vector<DecodedImage> finished_;
     std::map<std::string, std::shared_ptr<const std::string>> texts_;

@@ -155,16 +155,18 @@ void AStageUI::DrawSettings() {
     Button("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f},
            owner_.Title().TitleOpen() ? "返回主页" : "返回菜单", 36,
            [&settings] { settings.ShowReturnPanel(); });
-    Button(
-        "PrivacyPolicy", menu, {0.27f, 0.12f, 0.22f, 0.065f}, "隐私政策", 24,
-        [] { PrivacyConsent::OpenPolicy(); }, Clear);
-    Button(
-        "UserAgreement", menu, {0.51f, 0.12f, 0.22f, 0.065f}, "用户协议", 24,
-        [] { PrivacyConsent::OpenAgreement(); }, Clear);
+    const auto link = [&](const char* name, const qm::Rect& area, const char* text, Action action) {
+        MenuLayout::SetLabelInk(
+            Button(name, menu, area, text, 24, std::move(action), Clear).GetElement(),
+            MenuLayout::LinkInk);
+    };
+    link("PrivacyPolicy", {0.27f, 0.12f, 0.22f, 0.065f}, "隐私政策",
+         [] { PrivacyConsent::OpenPolicy(); });
+    link("UserAgreement", {0.51f, 0.12f, 0.22f, 0.065f}, "用户协议",
+         [] { PrivacyConsent::OpenAgreement(); });
     if (PrivacyConsent::CanWithdraw()) {
-        Button(
-            "WithdrawPrivacyConsent", menu, {0.33f, 0.04f, 0.34f, 0.065f}, "撤回隐私授权", 24,
-            [] { PrivacyConsent::RequestWithdrawal(); }, Clear);
+        link("WithdrawPrivacyConsent", {0.33f, 0.04f, 0.34f, 0.065f}, "撤回隐私授权",
+             [] { PrivacyConsent::RequestWithdrawal(); });
     }
 }
 

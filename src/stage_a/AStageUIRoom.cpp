@@ -341,13 +341,14 @@ void AStageUI::DrawEnding() {
         Hotspot("Enter B Stage Cabinet", {0.78f, 0.12f, 0.19f, 0.72f},
                 [this] { owner_.EnterBStage(); });
     }
+    // Near the screen's edges: the lily vase on the sill stands just inside the right arrow.
     if (Definition().views.size() > 1) {
         qm::Button& previous = Button(
-            "PreviousView", *content_, {0.025f, 0.45f, 0.055f, 0.1f}, "", 30,
+            "PreviousView", *content_, {0.01f, 0.45f, 0.05f, 0.1f}, "", 30,
             [this] { owner_.ChangeView(-1); }, Clear);
         InGameNavigationArtwork::AddArrow(previous.GetElement(), true);
         qm::Button& next = Button(
-            "NextView", *content_, {0.92f, 0.45f, 0.055f, 0.1f}, "", 30,
+            "NextView", *content_, {0.94f, 0.45f, 0.05f, 0.1f}, "", 30,
             [this] { owner_.ChangeView(1); }, Clear);
         InGameNavigationArtwork::AddArrow(next.GetElement(), false);
     }

@@ -78,6 +78,7 @@ Sequence BStageActions::ReleaseLock() {
 }
 Sequence BStageActions::DropCurtain() {
     owner_.transitioning_ = true;
+    owner_.PostAudioEvent(owner_.events_.curtainFallEvent);
     for (std::int32_t frame = 0; frame < BStageController::CurtainFrames; ++frame) {
         curtainFallFrame_ = frame;
         // The record shows the fallen curtain from the second frame on.
@@ -171,6 +172,9 @@ Sequence BStageActions::PlayEnding(bool playDoorSound) {
     owner_.Rebuild();
     EndingVideoPlayer& player = owner_.Object().AddBehaviour<EndingVideoPlayer>();
     owner_.endingVideo_ = &player;
+    // The film shows the moth's wings spread when the player spread them.
+    player.SetClip(
+        EndingVideoPlayer::ClipFor(owner_.GetEngine().GetResources(), Record().mothOpen));
     co_await player.Play(owner_.ui_->EndingVideoSurface(), [this] {
         owner_.PostAudioEvent(owner_.events_.endingBgmEvent);
         PictureCarrier::Carry(owner_.GetEngine(), {BStageController::TitleBackground});

@@ -218,6 +218,12 @@ std::shared_ptr<SentenceNarration> BStageController::TextReveal(const std::strin
     return reveal;
 }
 
+void BStageController::EndFilmDuringCredits() {
+    if (EndingVideoPlayer* film = endingVideo_.Get()) {
+        film->EndCredits();
+    }
+}
+
 void BStageController::ContinueNarration() {
     if (NarrationActive() && !transitioning_ && !MenuOpen() && narration_->IsComplete()) {
         StartSequence(actions_.DismissIntro());

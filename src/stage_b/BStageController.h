@@ -131,6 +131,8 @@ public:
     std::shared_ptr<SentenceNarration> TextReveal(const std::string& key,
                                                   const std::string& source);
     void ContinueNarration();
+    // A tap on the ending's film: during its credits it ends the film early.
+    void EndFilmDuringCredits();
     void Notice(const std::string& text);
     void CloseShowcase();
     void CloseInspection();

@@ -10,7 +10,7 @@ namespace qm {
 class Engine;
 struct GameSession;
 
-// The twenty audio events of the second stage's controller: by event name in the scene file,
+// The audio events of the second stage's controller: by event name in the scene file,
 // as event references once the audio engine has resolved them.
 template <typename Event>
 struct BStageAudioEventSet {
@@ -34,6 +34,7 @@ struct BStageAudioEventSet {
     Event candleIgniteEvent;
     Event mothFireEvent;
     Event specimenInjectEvent;
+    Event curtainFallEvent;
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {
@@ -57,6 +58,7 @@ struct BStageAudioEventSet {
         visit("candleIgniteEvent", self.candleIgniteEvent);
         visit("mothFireEvent", self.mothFireEvent);
         visit("specimenInjectEvent", self.specimenInjectEvent);
+        visit("curtainFallEvent", self.curtainFallEvent);
     }
 };
 

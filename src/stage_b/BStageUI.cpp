@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "artwork/GameplayVignetteGraphic.h"
 #include "content/BStageHotspotTable.h"
 #include "content/CurvedNarrationText.h"
 #include "content/NarrationWaitMark.h"
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Wait.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -30,6 +32,7 @@ constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float MinimumFadeSeconds = 0.15f;
 constexpr float StoryTopMargin = 24.0f;
+constexpr float StoryClearMargin = 40.0f;
 
 constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
     "bedroom",     "bookSyringe", "curtainBolt",  "doorB",         "drawWater",   "drawer0",
@@ -41,7 +44,8 @@ constexpr std::array<std::string_view, 35> DedicatedSoundKeys{
 
 }  // namespace
 
-BStageUI::BStageUI(BStageController& owner, Camera& camera) : owner_(owner), pages_(owner) {
+BStageUI::BStageUI(BStageController& owner, Camera& camera)
+    : owner_(owner), pages_(owner), camera_(&camera) {
     Engine& engine = owner.GetEngine();
     latinFont_ = MenuLayout::Font(engine, owner.Definition().latinFont);
     chineseFont_ = MenuLayout::Font(engine, owner.Definition().chineseFont);
@@ -69,17 +73,29 @@ void BStageUI::Rebuild() {
     endingVideoSurface_.Reset();
     narration_.Reset();
 
+    if (owner_.Progress()->screen == BScreen::Ending) {
+        DrawEnding();
+    } else {
+        DrawRoom();
+    }
+    if (Image* cover = fade_.Get()) {
+        cover->Object().SetAsLastSibling();
+    }
+    pages_.AskAhead(PagesAhead());
+    pages_.KeepShownAndAhead();
+}
+
+void BStageUI::DrawRoom() {
     Raw("Storyboard " + std::to_string(CurrentPage()), *content_, Whole, Background());
     Hot("deselect", Whole);
     DrawStateOverlays();
     if (EnvironmentOpacity() > 0.0f && !PreDarkenedBackground()) {
         Box("Room darkness", *content_, Whole, Color{0.0f, 0.0f, 0.0f, 0.4f}, false);
     }
-    GameplayMenuPresentation::BuildVignette(*content_);
+    vignette_ = &GameplayMenuPresentation::BuildVignette(*content_);
     DrawScreen();
     const BStageProgress& progress = *owner_.Progress();
-    if (progress.screen != BScreen::Ending &&
-        (progress.introComplete || !progress.inventory.empty())) {
+    if (progress.introComplete || !progress.inventory.empty()) {
         DrawInventory();
     }
     if (const auto showcased = owner_.ShowcasedItem()) {
@@ -93,11 +109,6 @@ void BStageUI::Rebuild() {
     if (owner_.MenuOpen()) {
         DrawMenu();
     }
-    if (Image* cover = fade_.Get()) {
-        cover->Object().SetAsLastSibling();
-    }
-    pages_.AskAhead(PagesAhead());
-    pages_.KeepShownAndAhead();
 }
 
 void BStageUI::DrawFeedback() {
@@ -118,6 +129,7 @@ void BStageUI::DrawNarration() {
     const hotspot::PixelRect& story = hotspot::CabinetStory;
     Element& area = Rect("Cabinet story area", *content_, P(story.x, story.y, story.w, story.h));
     area.Transform().SetRotationDegrees(-hotspot::CabinetStoryTurnDegrees);
+    KeepStoryClear(area);
     Button(
         "Continue story", area, Whole, "", [this] { owner_.ContinueNarration(); }, Clear);
     Element& line = Rect("Cabinet narration", area, Whole);
@@ -135,6 +147,29 @@ void BStageUI::DrawNarration() {
     narration_ = &text;
     NarrationWaitMark::Add(text, [this] { return StoryWaitsForTap(); });
     UpdateNarration();
+}
+
+void BStageUI::KeepStoryClear(const Element& area) {
+    GameplayVignetteGraphic* vignette = vignette_.Get();
+    if (vignette == nullptr) {
+        return;
+    }
+    const RectTransform& story = area.Transform();
+    const RectTransform& under = vignette->GetElement().Transform();
+    const qm::Rect r = story.LocalRect();
+    const std::array<Vector2, 4> local{
+        Vector2{r.XMin() - StoryClearMargin, r.YMin() - StoryClearMargin},
+        Vector2{r.XMin() - StoryClearMargin, r.YMax() + StoryClearMargin},
+        Vector2{r.XMax() + StoryClearMargin, r.YMax() + StoryClearMargin},
+        Vector2{r.XMax() + StoryClearMargin, r.YMin() - StoryClearMargin}};
+    std::array<Vector2, 4> corners{};
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const Vector2 screen = story.LocalToWorld().Apply(local[i]);
+        if (!under.ScreenToLocal(screen, camera_.Get(), corners[i])) {
+            return;
+        }
+    }
+    vignette->KeepClear(corners);
 }
 
 bool BStageUI::StoryWaitsForTap() const {
@@ -164,6 +199,8 @@ void BStageUI::ClearFeedback() {
     }
 }
 
+// The film and nothing else: no page, inventory, menu button or feedback. A tap anywhere goes to
+// the film, which takes it only during its credits.
 void BStageUI::DrawEnding() {
     // No inventory or page shows again, and the film's frames need the room.
     items_.clear();
@@ -172,6 +209,9 @@ void BStageUI::DrawEnding() {
     RawImage& surface = Raw("Ending video", *content_, Whole, nullptr);
     surface.SetEnabled(false);
     endingVideoSurface_ = &surface;
+    Button(
+        EndingTapName, *content_, Whole, "", [this] { owner_.EndFilmDuringCredits(); }, Clear,
+        false);
 }
 
 // Once the frame that still drew them is gone.

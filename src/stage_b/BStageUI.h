@@ -30,6 +30,7 @@ class Camera;
 class CurvedNarrationText;
 class Element;
 class FontAsset;
+class GameplayVignetteGraphic;
 class Image;
 class RawImage;
 class SentenceNarration;
@@ -46,6 +47,8 @@ public:
     static constexpr int UILayer = 5;
     static constexpr const char* ItemsFolder = "BStage/Items/";
     static constexpr const char* MissingPageError = "Missing B stage frame: ";
+    // The ending's tap target: the whole screen over the film.
+    static constexpr const char* EndingTapName = "Ending credits";
 
     static constexpr Color Header{0.055f, 0.077f, 0.09f, 1.0f};
     static constexpr Color Paper{0.91f, 0.87f, 0.78f, 1.0f};
@@ -151,11 +154,14 @@ private:
     // The pages one tap away from the screen on show, likeliest first (BStageUIScreens.cpp).
     std::vector<std::string> PagesAhead() const;
     std::shared_ptr<Texture> LoadTexture(const std::string& path) const;
+    // Everything but the ending: the page, its hotspots and overlays, inventory, menus.
+    void DrawRoom();
     void DrawFeedback();
     // State overlays (BStageUIOverlays.cpp).
     void DrawStateOverlays();
     void DrawSpecimenMoth();
     void DrawKettlePanels();
+    void ReadoutPlate(const std::string& name, const hotspot::PixelRect& area);
     void DrawSideboardDoors();
     void ShowReveal(Text& label, const SentenceNarration& reveal) const;
     // Patches over the living room's first view and the sink (BStageUIScreens.cpp).
@@ -185,6 +191,9 @@ private:
     void CloseButton(const std::string& name, const std::string& artwork, Element& parent,
                      Action action);
     void DrawNarration();
+    // The vignette darkens the floor where the story's sheet runs off the screen; it stays clear
+    // under the story.
+    void KeepStoryClear(const Element& area);
     // Whether a tap on the cabinet story would dismiss it now.
     bool StoryWaitsForTap() const;
     void DrawEnding();
@@ -203,10 +212,12 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> items_;
     std::shared_ptr<FontAsset> latinFont_;
     std::shared_ptr<FontAsset> chineseFont_;
+    Handle<Camera> camera_;
     Handle<Element> canvas_;
     Handle<Element> viewport_;
     Handle<Element> content_;
     Handle<CurvedNarrationText> narration_;
+    Handle<GameplayVignetteGraphic> vignette_;
     Handle<Image> fade_;
     Handle<Text> transitionText_;
     std::shared_ptr<SentenceNarration> transitionReveal_;

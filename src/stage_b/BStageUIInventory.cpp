@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "artwork/PaperCardGraphic.h"
 #include "artwork/PuzzleCloseGraphic.h"
+#include "menus/MenuLayout.h"
 #include "platform/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -123,6 +125,13 @@ void BStageUI::DrawInventory() {
         const qm::Rect area =
             P(SlotLeft, SlotTops[static_cast<std::size_t>(slot)], SlotWidth, SlotHeight);
         const std::string index = std::to_string(slot);
+        // White as a fresh card, laid on the room with an edge and a shadow.
+        constexpr float M = PaperCardGraphic::Margin;
+        Rect("Inventory card " + index, *content_,
+             P(SlotLeft - M, SlotTops[static_cast<std::size_t>(slot)] - M, SlotWidth + 2 * M,
+               SlotHeight + 2 * M))
+            .AddBehaviour<PaperCardGraphic>()
+            .SetRaycastTarget(false);
         Image& box = Box("Inventory " + index, *content_, area, selected ? Cyan : White, false);
         const ItemText* text = item ? TextOf(*item) : nullptr;
         if (text != nullptr) {
@@ -136,12 +145,17 @@ void BStageUI::DrawInventory() {
             [this, slot] { owner_.SelectItem(slot); }, Clear);
     }
     if (inventory.size() > static_cast<std::size_t>(BStageProgress::ItemsPerPage)) {
-        Button(
-            "Previous items", *content_, P(1695, 940, 40, 80), "‹",
-            [this] { owner_.InventoryPage(-1); }, Clear);
-        Button(
-            "Next items", *content_, P(1885, 940, 35, 80), "›", [this] { owner_.InventoryPage(1); },
-            Clear);
+        // Beside the slots the page is dark: the arrows read in paper ink.
+        MenuLayout::SetLabelInk(Button(
+                                    "Previous items", *content_, P(1695, 940, 40, 80), "‹",
+                                    [this] { owner_.InventoryPage(-1); }, Clear)
+                                    .GetElement(),
+                                Paper);
+        MenuLayout::SetLabelInk(Button(
+                                    "Next items", *content_, P(1885, 940, 35, 80), "›",
+                                    [this] { owner_.InventoryPage(1); }, Clear)
+                                    .GetElement(),
+                                Paper);
     }
 }
 

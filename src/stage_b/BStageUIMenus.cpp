@@ -69,16 +69,18 @@ void BStageUI::DrawSettings(Element& menu) {
                c.Menu().HotspotHintSetting() ? "开" : "关", [&c] { c.Menu().ToggleHotspotHint(); });
     MenuButton("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f}, "返回菜单",
                [&c] { c.CloseSettings(); });
-    Button(
-        "PrivacyPolicy", menu, {0.27f, 0.14f, 0.22f, 0.065f}, "隐私政策",
-        [] { PrivacyConsent::OpenPolicy(); }, Clear);
-    Button(
-        "UserAgreement", menu, {0.51f, 0.14f, 0.22f, 0.065f}, "用户协议",
-        [] { PrivacyConsent::OpenAgreement(); }, Clear);
+    const auto link = [&](const char* name, const qm::Rect& area, const char* text, Action action) {
+        MenuLayout::SetLabelInk(
+            Button(name, menu, area, text, std::move(action), Clear).GetElement(),
+            MenuLayout::LinkInk);
+    };
+    link("PrivacyPolicy", {0.27f, 0.14f, 0.22f, 0.065f}, "隐私政策",
+         [] { PrivacyConsent::OpenPolicy(); });
+    link("UserAgreement", {0.51f, 0.14f, 0.22f, 0.065f}, "用户协议",
+         [] { PrivacyConsent::OpenAgreement(); });
     if (PrivacyConsent::CanWithdraw()) {
-        Button(
-            "WithdrawPrivacyConsent", menu, {0.33f, 0.055f, 0.34f, 0.065f}, "撤回隐私授权",
-            [] { PrivacyConsent::RequestWithdrawal(); }, Clear);
+        link("WithdrawPrivacyConsent", {0.33f, 0.055f, 0.34f, 0.065f}, "撤回隐私授权",
+             [] { PrivacyConsent::RequestWithdrawal(); });
     }
 }
 

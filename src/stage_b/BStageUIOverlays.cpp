@@ -31,8 +31,11 @@ constexpr std::array<KettleReading, 5> KettleReadings{{
     {"30°C", "780 mL"},
 }};
 
-constexpr Color PanelColor{0.231f, 0.749f, 0.773f, 1.0f};
-constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+// The kettle's readouts: a dark enamel plate in a brass rim, read in paper ink, as the room's
+// other instruments are.
+constexpr Color PanelColor{0.13f, 0.105f, 0.085f, 1.0f};
+constexpr Color PanelRim{0.55f, 0.43f, 0.26f, 1.0f};
+constexpr float RimWidth = 4.0f;
 
 // A sideboard door's open picture and the emptied compartment behind it, each patched from a
 // page of its own.
@@ -123,14 +126,21 @@ void BStageUI::DrawSpecimenMoth() {
 void BStageUI::DrawKettlePanels() {
     const auto stage = static_cast<std::size_t>(owner_.Progress()->kettleStage);
     const KettleReading& reading = KettleReadings.at(stage);
-    Box("Temperature panel", *content_, P(91, 436, 470, 93), PanelColor, false);
-    Box("Volume panel", *content_, P(91, 566, 470, 86), PanelColor, false);
-    Label("Temperature heading", *content_, P(98, 430, 270, 100), "内壁温度", 49, White);
-    Label("Volume heading", *content_, P(98, 557, 270, 99), "内部液体", 49, White);
-    Label("Kettle temperature", *content_, P(367, 420, 195, 125), reading.temperature, 51, White)
+    ReadoutPlate("Temperature panel", {91, 436, 470, 93});
+    ReadoutPlate("Volume panel", {91, 566, 470, 86});
+    Label("Temperature heading", *content_, P(98, 430, 270, 100), "内壁温度", 49, Paper);
+    Label("Volume heading", *content_, P(98, 557, 270, 99), "内部液体", 49, Paper);
+    Label("Kettle temperature", *content_, P(367, 420, 195, 125), reading.temperature, 51, Paper)
         .SetOverflow(TextOverflow::Overflow);
-    Label("Kettle volume", *content_, P(367, 550, 195, 115), reading.volume, 49, White)
+    Label("Kettle volume", *content_, P(367, 550, 195, 115), reading.volume, 49, Paper)
         .SetOverflow(TextOverflow::Overflow);
+}
+
+void BStageUI::ReadoutPlate(const std::string& name, const hotspot::PixelRect& area) {
+    Box(name + " rim", *content_,
+        P(area.x - RimWidth, area.y - RimWidth, area.w + 2 * RimWidth, area.h + 2 * RimWidth),
+        PanelRim, false);
+    Box(name, *content_, P(area.x, area.y, area.w, area.h), PanelColor, false);
 }
 
 // An emptied compartment is only seen through its open door, so its patch goes with the

@@ -442,10 +442,6 @@ private:
 void BStageUI::DrawScreen() {
     const Progress& p = *owner_.Progress();
     const S screen = p.screen;
-    if (screen == S::Ending) {
-        DrawEnding();
-        return;
-    }
     if (ShowsBothSinkDoorsOpen(p)) {
         Patch("Open right sink door", RightSinkDoorPage, P(1012, 402, 535, 678), std::nullopt,
               false);
@@ -550,8 +546,10 @@ void BStageUI::RoomArrows() {
             Raw(name, *content_, area, room, area);
         }
     }
-    Direction("Left view", P(15, 492, 96, 96), -1, [this] { owner_.MoveView(-1); });
-    Direction("Right view", P(1615, 492, 96, 96), 1, [this] { owner_.MoveView(1); });
+    // On the floor at either side, below the furniture along the walls (the desk, the specimen
+    // table, the lamp table) and left of the inventory.
+    Direction("Left view", P(15, 760, 96, 96), -1, [this] { owner_.MoveView(-1); });
+    Direction("Right view", P(1615, 760, 96, 96), 1, [this] { owner_.MoveView(1); });
 }
 
 void BStageUI::Direction(const std::string& name, const qm::Rect& area, int rotation,

@@ -42,6 +42,7 @@ public:
     static std::string ClipFor(const Resources& resources, bool wingsSpread);
     // Which clip Play loads; the default unless set before Play.
     void SetClip(std::string clip) { clip_ = std::move(clip); }
+    const std::string& Clip() const { return clip_; }
     // A tap on the ending screen. During the credits it ends the film with a short fade of
     // picture and sound; before them, or when the film's credits time is unknown, it does
     // nothing. True when the tap was taken.

@@ -5,6 +5,7 @@
 #include "UiScene.h"
 #include "artwork/GameplayVignetteGraphic.h"
 #include "artwork/InGameNavigationArtwork.h"
+#include "artwork/PaperCardGraphic.h"
 #include "artwork/ParchmentButtonGraphic.h"
 #include "artwork/PixelArrowGraphic.h"
 #include "artwork/PuzzleCloseGraphic.h"
@@ -103,6 +104,62 @@ TEST_F(ControlArtworkTest, VignetteIsClearInTheMiddleAndDarkestInTheCorners) {
     EXPECT_EQ(mesh.indices[0], 0U);
     EXPECT_EQ(mesh.indices[1], 65U);
     EXPECT_EQ(mesh.indices[5], 66U);
+}
+
+// Text laid near an edge keeps its ground: the corner under a turned quadrilateral is clear, the
+// darkening returns within a short margin of it, and the other corners are untouched.
+TEST_F(ControlArtworkTest, VignetteStaysClearUnderAnAreaKeptForText) {
+    auto& vignette = Area({0, 0, 1, 1}).AddBehaviour<GameplayVignetteGraphic>();
+    const Rect r = vignette.GetRect();
+    const auto at = [&](float u, float v) {
+        return Vector2{r.x + r.width * u, r.y + r.height * v};
+    };
+    const auto alphaAt = [&](int row, int column) {
+        return vignette.Mesh().vertices[static_cast<std::size_t>(row * 65 + column)].color.a;
+    };
+    const std::uint8_t corner = alphaAt(0, 64);
+    ASSERT_GT(corner, 200);
+    // A diamond round the bottom-right corner's vertex, reaching past the edge.
+    vignette.KeepClear({at(0.96f, 0.0f), at(1.04f, 0.05f), at(1.0f, -0.05f), at(0.92f, -0.02f)});
+    EXPECT_EQ(alphaAt(0, 64), 0) << "inside";
+    EXPECT_GT(alphaAt(0, 64 - 8), 0) << "a margin away, darkening again";
+    EXPECT_EQ(alphaAt(36, 64), corner) << "the top-right corner is as it was";
+    EXPECT_EQ(alphaAt(0, 0), corner) << "the bottom-left corner too";
+}
+
+// The card above stays as it is: the rim lies just outside it, and the shadow under it falls down
+// and to the right, solid in the middle and clear at its feathered edge.
+TEST_F(ControlArtworkTest, PaperCardsLieOnARimAndASoftShadow) {
+    auto& card = Area({0.4f, 0.4f, 0.2f, 0.2f}).AddBehaviour<PaperCardGraphic>();
+    const Rect r = card.GetRect();
+    constexpr float M = PaperCardGraphic::Margin;
+    const Rect face{r.x + M, r.y + M, r.width - 2 * M, r.height - 2 * M};
+    const UIMesh& mesh = card.Mesh();
+    ASSERT_EQ(mesh.VertexCount(), 4U + 8U + 8U);
+    float left = 1e9f;
+    float right = -1e9f;
+    float bottom = 1e9f;
+    float top = -1e9f;
+    for (std::uint32_t v = 0; v < 12; ++v) {  // the shadow
+        const Vector3& p = mesh.vertices[v].position;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+        EXPECT_EQ(mesh.vertices[v].color.a, v < 8 ? 128 : 0) << v;
+    }
+    EXPECT_NEAR((left + right) * 0.5f,
+                face.x + face.width * 0.5f + PaperCardGraphic::ShadowOffset.x, 1e-3f);
+    EXPECT_NEAR((bottom + top) * 0.5f,
+                face.y + face.height * 0.5f + PaperCardGraphic::ShadowOffset.y, 1e-3f);
+    for (std::uint32_t v = 12; v < 20; ++v) {  // the rim
+        const Vector3& p = mesh.vertices[v].position;
+        const bool outside =
+            p.x <= face.XMin() || p.x >= face.XMax() || p.y <= face.YMin() || p.y >= face.YMax();
+        EXPECT_TRUE(outside) << v;
+        EXPECT_LE(p.x, face.XMax() + PaperCardGraphic::EdgeWidth + 1e-3f);
+        EXPECT_EQ(mesh.vertices[v].color, Color32::From(PaperCardGraphic::EdgeColor));
+    }
 }
 
 TEST_F(ControlArtworkTest, ParchmentFaceIsTintedGrainWithInkFramesAndRings) {

@@ -76,6 +76,7 @@ TEST_F(NarrationWaitMarkTest, ShowsJustPastTheLastLetterOnlyWhileTheNarrationWai
     waiting_ = false;
     Step();
     EXPECT_EQ(mark_->Alpha(), 0.0f);
+    EXPECT_EQ(mark_->NextUpdateDue(), Behaviour::DueNever) << "hidden, it keeps nothing awake";
 }
 
 TEST_F(NarrationWaitMarkTest, TurnsWithTheBendOfTheLine) {
@@ -106,6 +107,11 @@ TEST_F(NarrationWaitMarkTest, PulsesInAFewStepsASecondBetweenFaintAndFull) {
         faintest = std::min(faintest, mark_->Alpha());
         lowest.y = std::min(lowest.y, MarkPlace().AnchoredPosition().y);
     }
+    // Between steps a still screen may sleep until the next one.
+    const double now = scene_.GetEngine().RealtimeSinceStartup();
+    const double step = NarrationWaitMark::PulseSeconds / NarrationWaitMark::StepsPerPulse;
+    EXPECT_GT(mark_->NextUpdateDue(), now);
+    EXPECT_LE(mark_->NextUpdateDue(), now + step + 1e-9);
     EXPECT_LE(changes, Pulses * NarrationWaitMark::StepsPerPulse);
     EXPECT_GE(changes, Pulses * NarrationWaitMark::StepsPerPulse - 2);
     EXPECT_NEAR(faintest, NarrationWaitMark::LowestAlpha, 0.05f);

@@ -14,6 +14,7 @@
 #include "content/AStageDefinition.h"
 #include "platform/Resources.h"
 #include "session/AStageProgress.h"
+#include "support/ContrastRatio.h"
 
 namespace qm {
 namespace {
@@ -30,18 +31,9 @@ constexpr Srgb CloseUpInk{0xE9 / 255.0, 0xDF / 255.0, 0xC8 / 255.0};
 constexpr double CloseUpScrim = 0.68;
 constexpr double WantedContrast = 4.5;
 
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const Srgb& colour) {
-    return 0.2126 * Linear(colour.r) + 0.7152 * Linear(colour.g) + 0.0722 * Linear(colour.b);
-}
-
 double Contrast(const Srgb& a, const Srgb& b) {
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return test::ContrastRatio(test::RelativeLuminance(a.r, a.g, a.b),
+                               test::RelativeLuminance(b.r, b.g, b.b));
 }
 
 // The per-channel median of the picture's pixels under a play-area rectangle (y from the bottom).

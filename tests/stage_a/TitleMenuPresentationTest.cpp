@@ -161,10 +161,10 @@ protected:
     static std::filesystem::path BackgroundOnlyAssets() {
         static const TemporaryDirectory assets;
         const std::filesystem::path target =
-            assets.Path() / "Resources" / "TitleMenu" / "background.png";
+            assets.Path() / "Resources" / "TitleMenu" / "background.jpg";
         std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy_file(
-            std::filesystem::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "TitleMenu" / "background.png",
+            std::filesystem::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "TitleMenu" / "background.jpg",
             target, std::filesystem::copy_options::overwrite_existing);
         return assets.Path();
     }

@@ -8,10 +8,16 @@
 #include "platform/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiProbe.h"
+#include "platform/video/VideoPlayer.h"
 #include "stage_a/AStageController.h"
 #include "stage_a/AStageScene.h"
 #include "stage_b/BStageControllerTestGame.h"
+#include "stage_b/BStageUI.h"
+#include "stage_b/EndingVideoPlayer.h"
 #include "stage_b/PictureCarrier.h"
+#include "support/ClipFolder.h"
+#include "support/TestSupport.h"
 
 namespace qm {
 namespace {
@@ -94,6 +100,7 @@ TEST_F(BStageSequenceTest, CurtainFallDarkensTheRoomAndLandsOnTheMatches) {
     Progress().curtainBoltLoose = true;
     c.Act("closeCurtain");
     EXPECT_EQ(c.Actions().CurtainFallFrame(), 0);
+    EXPECT_EQ(Playing("CurtainFall"), 1u) << "the cloth is heard coming down";
     EXPECT_EQ(c.UI()->CurrentPage(), 119);
     EXPECT_FALSE(Progress().curtainClosed);
     StepFor(0.42);
@@ -174,6 +181,64 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     ASSERT_NE(c.EndingVideo(), nullptr);
     ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
+}
+
+// The game's own assets with short films in place of the ending's: three seconds each, their
+// credits from the first second on.
+class ShortFilmTest : public BStageSequenceTest {
+protected:
+    void SetUp() override {
+        const std::filesystem::path shipped =
+            std::filesystem::path(QUILLMERE_TEST_FIXTURES) / ".." / ".." / "assets";
+        std::filesystem::copy(shipped, assets_.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path films = assets_.Path() / "Resources" / "BStage";
+        std::filesystem::create_directories(films);
+        std::filesystem::copy_file(clips_.Path("sound.mp4"), films / "Ending.mp4");
+        std::filesystem::copy_file(clips_.Path("sound.mp4"), films / "EndingWings.mp4");
+        test::WriteFileText(films / "EndingCredits.json",
+                            R"({"creditsStartSeconds": 1.0, "filmSeconds": 3.0})");
+        StartEngine({}, assets_.Path());
+    }
+
+    BStageController& EndingWith(bool wingsSpread) {
+        BStageProgress record;
+        record.endingReached = true;
+        record.mothOpen = wingsSpread;
+        return LaunchWith(record);
+    }
+
+    double FilmTime() const { return Controller().EndingVideo()->Player()->Time(); }
+    bool FilmPlaying() const {
+        const VideoPlayer* player = Controller().EndingVideo()->Player();
+        return player != nullptr && player->IsPlaying();
+    }
+
+    test::TemporaryDirectory assets_;
+    const test::ClipFolder clips_{"three-seconds"};
+};
+
+TEST_F(ShortFilmTest, TheEndingScreenHoldsTheFilmAloneAndATapInTheCreditsEndsIt) {
+    BStageController& c = EndingWith(false);
+    const UiProbe& ui = Driver().Probe();
+    EXPECT_EQ(ui.Find("Menu"), nullptr) << "the journal icon goes";
+    EXPECT_EQ(ui.Find("deselect"), nullptr);
+    Element* tap = ui.Find(BStageUI::EndingTapName);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(c.EndingVideo()->Clip(), EndingVideoPlayer::DefaultClip);
+
+    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmPlaying() && FilmTime() > 0.3; }, 10.0));
+    Driver().Click(*tap);
+    EXPECT_FALSE(c.EndingVideo()->EndingEarly()) << "the story is watched to its credits";
+    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmTime() >= 1.2; }, 10.0));
+    Driver().Click(*ui.Find(BStageUI::EndingTapName));
+    EXPECT_TRUE(c.EndingVideo()->EndingEarly());
+    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); },
+                                    EndingVideoPlayer::CreditsFadeSeconds + 0.2));
+    EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
+}
+
+TEST_F(ShortFilmTest, SpreadWingsChooseTheSecondEnding) {
+    EXPECT_EQ(EndingWith(true).EndingVideo()->Clip(), EndingVideoPlayer::WingsClip);
 }
 
 // The title's painting decodes while the film plays and is held across the title's load,

@@ -20,6 +20,7 @@
 #include "session/HotspotHint.h"
 #include "session/StageMenu.h"
 #include "stage_b/BStageControllerTestGame.h"
+#include "stage_b/BStageUI.h"
 
 namespace qm {
 namespace {
@@ -67,7 +68,8 @@ protected:
         return drawn;
     }
 
-    // Every hotspot and button the screen has, but the page-wide one that clears a selection.
+    // Every hotspot and button the screen has, but the page-wide ones: the one that clears a
+    // selection and the ending's tap on its film.
     std::vector<Rect> Hotspots() const {
         std::vector<Rect> found;
         CollectButtons(*Controller().UI()->Viewport(), found);
@@ -80,7 +82,8 @@ protected:
             return;
         }
         const Button* button = element.GetBehaviour<Button>();
-        if (button != nullptr && button->IsInteractable() && element.Name() != "deselect") {
+        if (button != nullptr && button->IsInteractable() && element.Name() != "deselect" &&
+            element.Name() != BStageUI::EndingTapName) {
             found.push_back(element.Transform().WorldBounds());
         }
         for (const auto& child : element.Children()) {
@@ -109,7 +112,8 @@ TEST_F(BStageHotspotHintTest, OutlinesCoverExactlyTheHotspotsOfEveryScreen) {
         Show(screen);
         HoldSpace(true);
         const std::string name = "screen " + std::to_string(value);
-        EXPECT_FALSE(Hotspots().empty()) << name;
+        // The ending holds the film alone: nothing on it is a hotspot.
+        EXPECT_EQ(Hotspots().empty(), screen == BScreen::Ending) << name;
         ExpectSameRects(DrawnOutlines(), Hotspots(), name);
         HoldSpace(false);
         EXPECT_TRUE(DrawnOutlines().empty()) << name << ": released, the hint goes";

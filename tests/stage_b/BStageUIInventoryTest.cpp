@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "artwork/PaperCardGraphic.h"
 #include "platform/Input.h"
 #include "platform/Texture.h"
 #include "platform/audio/AudioEngine.h"
@@ -118,7 +119,7 @@ TEST_P(BStageUIInventoryPageTest, SlotsShowTheirPageAndArrowsOnlyPastSixItems) {
             const Text& label =
                 *Find(std::string(name) + "/" + name + " Text")->GetBehaviour<Text>();
             EXPECT_EQ(label.GetText(), glyph);
-            EXPECT_EQ(label.GetColor(), BStageUI::Header);
+            EXPECT_EQ(label.GetColor(), BStageUI::Paper) << "the page beside the slots is dark";
         }
     }
 }
@@ -144,9 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BStageUIInventoryTest, SlotsSitInTheColumnAndFitTheirPictures) {
     Holding(1);
     const std::array<float, 6> tops{63, 222, 387, 552, 712, 877};
+    constexpr float M = PaperCardGraphic::Margin;
     for (int slot = 0; slot < 6; ++slot) {
-        ExpectArea(Slot(slot).GetElement(),
-                   BStageUI::P(1740, tops[static_cast<std::size_t>(slot)], 143, 140));
+        const float top = tops[static_cast<std::size_t>(slot)];
+        ExpectArea(Slot(slot).GetElement(), BStageUI::P(1740, top, 143, 140));
+        // Each white card lies on its edge and shadow, drawn just before it.
+        Element* card = Find("Inventory card " + std::to_string(slot));
+        ASSERT_NE(card, nullptr) << slot;
+        ExpectArea(*card, BStageUI::P(1740 - M, top - M, 143 + 2 * M, 140 + 2 * M));
+        EXPECT_NE(card->GetBehaviour<PaperCardGraphic>(), nullptr);
+        EXPECT_EQ(card->SiblingIndex() + 1, Slot(slot).GetElement().SiblingIndex());
     }
     // The square picture keeps its ratio inside the slot's inner 88 %: as wide as it is high.
     const RectTransform& picture = SlotPicture(0)->GetElement().Transform();

@@ -91,8 +91,8 @@ TEST_P(BStageUIScreensHotspotTest, LaysTheScreensElementsAtTheirRectangles) {
 }
 
 constexpr Pixels CloseArea{1625, 80, 95, 95};
-constexpr Pixels LeftArrow{15, 492, 96, 96};
-constexpr Pixels RightArrow{1615, 492, 96, 96};
+constexpr Pixels LeftArrow{15, 760, 96, 96};
+constexpr Pixels RightArrow{1615, 760, 96, 96};
 
 void Nothing(BStageProgress&) {}
 

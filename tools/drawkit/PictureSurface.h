@@ -20,7 +20,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    void Save(const std::filesystem::path& file) const;
+    // Writes the picture by the name given, whatever its extension: as JPEG (".jpg") when every
+    // pixel is opaque, else as PNG (".png"); the game finds either by its path without
+    // extension; with QUILLMERE_LOSSLESS_PICTURES set, always as PNG. Returns the file written.
+    std::filesystem::path Save(const std::filesystem::path& file) const;
 
 private:
     cairo_surface_t* surface_;

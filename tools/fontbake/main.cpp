@@ -1,9 +1,11 @@
 // fontbake: bakes the game's SDF font assets into the generated pack.
 //
 //   fontbake --list FontAssets.json --pack DIR --sources FILE [--threads N]
+//   fontbake --sources FILE --characters-out TEXT
 //
 // FILE names one file per line whose characters the assets must cover (the content pack's
-// JSON and the game's sources); printable ASCII and CJK punctuation are always baked.
+// JSON and the game's sources); printable ASCII and CJK punctuation are always baked. The second
+// form writes those characters as UTF-8 instead, for the font subsetter.
 
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "platform/Resources.h"
 #include "platform/text/FontBaker.h"
 #include "platform/text/FontCharacterSet.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -58,8 +61,23 @@ std::optional<std::vector<qm::FontBakeJob>> ReadJobs(const std::string& file) {
 
 }  // namespace
 
+// Every character once, as UTF-8.
+bool WriteCharacters(const std::vector<char32_t>& set, const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << qm::Utf8::Encode(std::u32string_view(set.data(), set.size())) << '\n';
+    return static_cast<bool>(out);
+}
+
 int main(int argc, char** argv) {
     std::map<std::string, std::string> arguments = Arguments(argc, argv);
+    if (arguments.contains("--characters-out") && arguments.contains("--sources")) {
+        qm::FontCharacterSet characters;
+        characters.AddDefaults();
+        if (!AddSources(arguments["--sources"], characters)) {
+            return 1;
+        }
+        return WriteCharacters(characters.Characters(), arguments["--characters-out"]) ? 0 : 1;
+    }
     if (!arguments.contains("--list") || !arguments.contains("--pack") ||
         !arguments.contains("--sources")) {
         std::cerr << "usage: fontbake --list FontAssets.json --pack DIR --sources FILE "

@@ -1,16 +1,23 @@
 // The application icon at every hicolor size, cut from the title screen's painted background:
 // a square around the candle and the quill, with rounded corners.
 //
-// icons BACKGROUND.png OUTPUT_DIR NAME SIZE...  writes OUTPUT_DIR/SIZExSIZE/apps/NAME.png
+// icons BACKGROUND.jpg|png OUTPUT_DIR NAME SIZE...  writes OUTPUT_DIR/SIZExSIZE/apps/NAME.png
 #include <cairo.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +30,49 @@ constexpr double CropTop = 270.0;
 constexpr double CropSide = 680.0;
 constexpr double ReferenceWidth = 1920.0;
 
+// The generated pack keeps opaque pictures, the background among them, as JPEG.
+Surface LoadJpeg(const std::filesystem::path& path) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    jpeg_decompress_struct decompress{};
+    jpeg_error_mgr errors{};
+    decompress.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decompress);
+    jpeg_stdio_src(&decompress, in.get());
+    jpeg_read_header(&decompress, TRUE);
+    decompress.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decompress);
+    const auto width = static_cast<int>(decompress.output_width);
+    Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width,
+                                               static_cast<int>(decompress.output_height)),
+                    cairo_surface_destroy);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3U);
+    unsigned char* data = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    while (decompress.output_scanline < decompress.output_height) {
+        auto* out = reinterpret_cast<std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(decompress.output_scanline) * stride);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_read_scanlines(&decompress, rows, 1);
+        for (int x = 0; x < width; ++x) {
+            const auto at = static_cast<std::size_t>(x) * 3U;
+            out[x] = 0xFF000000U | (std::uint32_t{row[at]} << 16U) |
+                     (std::uint32_t{row[at + 1]} << 8U) | row[at + 2];
+        }
+    }
+    cairo_surface_mark_dirty(picture.get());
+    jpeg_finish_decompress(&decompress);
+    jpeg_destroy_decompress(&decompress);
+    return picture;
+}
+
 Surface LoadPicture(const std::filesystem::path& path) {
-    Surface picture(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    Surface picture =
+        path.extension() == ".jpg"
+            ? LoadJpeg(path)
+            : Surface(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
     if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot read " + path.string());
     }
@@ -78,7 +126,7 @@ void WriteIcon(cairo_surface_t* icon, const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::cerr << "usage: icons BACKGROUND.png OUTPUT_DIR NAME SIZE...\n";
+        std::cerr << "usage: icons BACKGROUND.jpg|png OUTPUT_DIR NAME SIZE...\n";
         return 2;
     }
     try {

@@ -145,7 +145,7 @@ void GramophoneIcon(cairo_t* cr) {
 void PaintMenuEntries(const std::filesystem::path& pack) {
     const std::filesystem::path folder = pack / "TitleMenu";
     PaintEntry(folder / "start.png", QuillIcon, "开始游戏", "NEW GAME");
-    PaintEntry(folder / "notes.png", NotebookIcon, "回忆", "MEMORIES");
+    PaintEntry(folder / "notes.png", NotebookIcon, "回放存档", "MEMORIES");
     PaintEntry(folder / "settings.png", GearIcon, "设置", "SETTINGS");
     PaintEntry(folder / "exit.png", DoorIcon, "退出游戏", "EXIT");
     // The screen shows only this picture's left 31/94, the gramophone, and draws the

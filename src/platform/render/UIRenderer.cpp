@@ -75,8 +75,11 @@ UIRenderer* UIRenderer::AddTo(Engine& engine) {
     return &static_cast<UIRenderer&>(engine.Adopt(std::make_unique<UIRenderer>(engine)));
 }
 
+// A frame that only uploaded, or kept the previous picture, owes the screen a draw.
 double UIRenderer::NextFrameDue() const {
-    return engine_.GetResources().DecodedNotUploaded() ? 0.0 : EngineSystem::NextFrameDue();
+    return drawPending_ || engine_.GetResources().DecodedNotUploaded()
+               ? 0.0
+               : EngineSystem::NextFrameDue();
 }
 
 void UIRenderer::Render() {
@@ -85,10 +88,17 @@ void UIRenderer::Render() {
         builder_.Build(engine_, list_);
     }
     engine_.Stats().PicturesWaiting(list_.picturesWaiting);
+    drawPending_ = true;
     if (!engine_.RedrawForced() && UploadArrivedPicture()) {
         return;
     }
-    const ScissorRect damage = DamageToDraw(target_.Bind(list_.screenWidth, list_.screenHeight));
+    const FrameTarget::Holds target = target_.Bind(list_.screenWidth, list_.screenHeight);
+    if (KeepsPreviousFrame(target)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    drawPending_ = false;
+    const ScissorRect damage = DamageToDraw(target);
     const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
     if (!damage.Empty()) {
         engine_.MarkPictureChanged();
@@ -100,6 +110,23 @@ void UIRenderer::Render() {
         UploadAhead();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A frame that would leave out a picture still decoding (a page the ask-ahead did not foresee)
+// is not shown: the previous one stays on screen while it arrives, for at most half a second,
+// and the frame loop goes on meanwhile. A screenshot shows the frame as it is.
+bool UIRenderer::KeepsPreviousFrame(FrameTarget::Holds target) {
+    constexpr int MostFramesKept = 30;
+    const bool keep = list_.picturesWaiting > 0 && target == FrameTarget::Holds::LastFrame &&
+                      framesKept_ < MostFramesKept && !engine_.ScreenshotRequested();
+    framesKept_ = keep ? framesKept_ + 1 : 0;
+    if (keep && engine_.RedrawForced()) {
+        const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
+        target_.CopyToWindow();
+    } else if (keep) {
+        UploadAhead();
+    }
+    return keep;
 }
 
 // A target that holds the last frame needs only what changed; a new one, or the window's own

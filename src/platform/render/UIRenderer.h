@@ -46,6 +46,7 @@ private:
 
     void UploadAhead();
     bool UploadArrivedPicture();
+    bool KeepsPreviousFrame(FrameTarget::Holds target);
     ScissorRect DamageToDraw(FrameTarget::Holds target);
     void DrawWithin(const ScissorRect& damage);
     void UploadGeometry();
@@ -69,6 +70,8 @@ private:
     std::size_t indexCapacity_ = 0;
     DamageTracker damage_;
     FrameTarget target_;
+    int framesKept_ = 0;  // frames in a row that kept the previous one on screen
+    bool drawPending_ = false;
 };
 
 }  // namespace qm

@@ -30,6 +30,7 @@ Cache& TheCache() {
 // Pages decode on the picture workers, so one asked for ahead is ready, or nearly, when the
 // asset loads.
 std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& page) {
+    resources.KeepFullSize(page.path);
     const std::shared_ptr<Texture> grey = resources.LoadTexture(page.path);
     if (grey && !grey->IsReady()) {
         resources.AwaitPicture(page.path);
@@ -41,10 +42,18 @@ std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& pag
     return GlyphAtlas::AlphaPage(*grey);
 }
 
-// A copy of the face's file in the pack ("Fonts/Faces/NotoSerifCJK-Regular.ttc"), which is
-// where an APK keeps its fonts. True when there is one.
+// The face in the pack, which is where an APK keeps its fonts: cut down to the game's characters
+// ("Fonts/Faces/NotoSerifCJK-Regular-2", its only face, numbering its glyphs as the whole face
+// does), else a copy of its whole file ("Fonts/Faces/NotoSerifCJK-Regular"). True when there is
+// one.
 bool FindPacked(const Resources& resources, FontFaceFile& file) {
     const std::string name = "Fonts/Faces/" + std::filesystem::path(file.path).stem().string();
+    if (const std::optional<std::filesystem::path> subset =
+            resources.Resolve(name + "-" + std::to_string(file.index), ResourceKind::Font)) {
+        file.path = subset->string();
+        file.index = 0;
+        return true;
+    }
     const std::optional<std::filesystem::path> packed = resources.Resolve(name, ResourceKind::Font);
     if (packed) {
         file.path = packed->string();
@@ -112,6 +121,7 @@ void FontAsset::Prefetch(Resources& resources, const FontDescriptor& descriptor)
     }
     std::vector<std::string> pages;
     for (const AtlasPageInfo& page : info->pages) {
+        resources.KeepFullSize(page.path);
         pages.push_back(page.path);
     }
     resources.Prefetch(pages);

@@ -126,6 +126,30 @@ TEST(RenderOnChangeTest, AFrameThatFirstShowsALargePictureUploadsItAndTheNextDra
     EXPECT_EQ(engine.Stats().FramesPresented(), 2U);
 }
 
+// A frame that would leave out a picture still decoding keeps the previous one on screen, for
+// at most half a second; a screenshot shows the frame as it is.
+TEST(RenderOnChangeTest, APictureStillDecodingKeepsThePreviousFrameOnScreen) {
+    ImageOnScreen screen;
+    Engine& engine = screen.engine;
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(engine.Stats().FramesPresented(), 1U);
+    const std::shared_ptr<Texture> pending = Texture::Pending(2, 2, "pending");
+    screen.image->SetTexture(pending);
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(engine.Stats().FramesPresented(), 1U) << "the previous frame stayed";
+    pending->Fill(2, 2, std::vector<std::uint8_t>(16, 120));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.Stats().FramesPresented(), 2U) << "drawn once it arrived";
+
+    screen.image->SetTexture(Texture::Pending(2, 2, "never"));
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(engine.Stats().FramesPresented(), 3U) << "drawn without it after half a second";
+}
+
 // Overlapping translucent panels, one turned and masking a child, over a backdrop.
 struct LayeredScreen {
     LayeredScreen() : engine(ImageOnScreen::Options(directory)) {
