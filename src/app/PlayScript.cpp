@@ -16,16 +16,18 @@ struct Arity {
 
 const std::map<std::string, Arity>& Commands() {
     static const std::map<std::string, Arity> commands = {
-        {"click", {1, 1}},       {"click-until-gone", {1, 2}},
-        {"wait-for", {1, 2}},    {"drag", {3, 5}},
-        {"click-if", {1, 1}},    {"wait", {1, 1}},
-        {"frames", {1, 1}},      {"key", {1, 1}},
-        {"pause", {0, 0}},       {"resume", {0, 0}},
-        {"expect", {1, 1}},      {"expect-not", {1, 1}},
-        {"expect-text", {2, 2}}, {"screenshot", {1, 1}},
-        {"quit", {0, 0}},        {"click-at", {2, 2}},
-        {"pad", {1, 1}},         {"stick", {2, 3}},
-        {"focus", {1, 1}},       {"pad-drag", {3, 5}},
+        {"click", {1, 1}},        {"click-until-gone", {1, 2}},
+        {"wait-for", {1, 2}},     {"drag", {3, 5}},
+        {"click-if", {1, 1}},     {"wait", {1, 1}},
+        {"frames", {1, 1}},       {"key", {1, 1}},
+        {"pause", {0, 0}},        {"resume", {0, 0}},
+        {"expect", {1, 1}},       {"expect-not", {1, 1}},
+        {"expect-text", {2, 2}},  {"screenshot", {1, 1}},
+        {"quit", {0, 0}},         {"click-at", {2, 2}},
+        {"pad", {1, 1}},          {"stick", {2, 3}},
+        {"focus", {1, 1}},        {"pad-drag", {3, 5}},
+        {"pad-click", {1, 1}},    {"pad-click-until-gone", {1, 2}},
+        {"pad-click-if", {1, 1}},
     };
     return commands;
 }

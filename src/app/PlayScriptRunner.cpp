@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TapTargets.h"
 
 namespace qm {
 namespace {
@@ -72,8 +73,8 @@ std::string PlayScriptRunner::WhyTheWaitEnded(double seconds) const {
 bool PlayScriptRunner::Acts(const std::string& command) {
     return command == "click" || command == "click-at" || command == "click-if" ||
            command == "click-until-gone" || command == "drag" || command == "key" ||
-           command == "screenshot" || command == "pad" || command == "stick" ||
-           command == "focus" || command == "pad-drag";
+           command == "screenshot" || command.starts_with("pad") || command == "stick" ||
+           command == "focus";
 }
 
 // A player acts on what the screen shows, so taps and pictures wait until the pictures asked
@@ -111,12 +112,22 @@ std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
     if (command == "click-if") {
         return probe_.Find(argument(0)) != nullptr ? Click(argument(0)) : std::string();
     }
-    if (command == "click-until-gone" || command == "wait-for") {
-        const bool clicking = command == "click-until-gone";
+    if (command == "pad-click") {
+        return PadClick(argument(0));
+    }
+    if (command == "pad-click-if") {
+        return probe_.Find(argument(0)) != nullptr ? PadClick(argument(0)) : std::string();
+    }
+    if (command == "click-until-gone" || command == "pad-click-until-gone" ||
+        command == "wait-for") {
+        const bool clicking = command != "wait-for";
         const auto seconds =
             secondsArgument(1, clicking ? DefaultClickUntilGoneSeconds : DefaultWaitForSeconds);
         if (!seconds || *seconds < 0.0) {
             return "SECONDS must be a number of seconds";
+        }
+        if (command == "pad-click-until-gone") {
+            return PadClickUntilGone(argument(0), *seconds);
         }
         return clicking ? ClickUntilGone(argument(0), *seconds) : WaitFor(argument(0), *seconds);
     }
@@ -379,6 +390,7 @@ std::vector<PadButton> WaysTowards(const Rect& from, const Rect& to, bool slider
 std::string PlayScriptRunner::Focus(const std::string& path) {
     constexpr int MostPresses = 80;
     std::map<std::string, std::set<PadButton>> tried;
+    bool refound = false;
     for (int press = 0; press <= MostPresses && !Quitting(); ++press) {
         Element* element = probe_.Find(path);
         if (element == nullptr) {
@@ -394,9 +406,16 @@ std::string PlayScriptRunner::Focus(const std::string& path) {
         if (focused != nullptr && focused == (wanted != nullptr ? wanted : element)) {
             return {};
         }
+        // A tap may have rebuilt the screen under the focus: it finds its place in a frame.
         if (focused == nullptr && focus->Showing()) {
-            return "nothing on the screen takes the focus";
+            if (refound) {
+                return "nothing on the screen takes the focus";
+            }
+            refound = true;
+            Frames(1);
+            continue;
         }
+        refound = false;
         // The first press shows the focus where it stands.
         PadButton way = PadButton::Down;
         if (focused != nullptr) {
@@ -418,6 +437,50 @@ std::string PlayScriptRunner::Focus(const std::string& path) {
         }
     }
     return "the focus did not reach '" + path + "' in " + std::to_string(MostPresses) + " presses";
+}
+
+std::string PlayScriptRunner::PadClick(const std::string& path) {
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
+    const EventSystem* events = EventSystem::Current();
+    const FocusNavigator* focus = events != nullptr ? events->Focus() : nullptr;
+    const Element* target = EventSystem::TapTargetAt(element);
+    // A backdrop takes A only while nothing else can take the focus.
+    if (focus != nullptr && target != nullptr && !focus->TakesFocus(*target) &&
+        EventSystem::IsBackdrop(*target)) {
+        if (const Element* focused = focus->Focused(); focused != nullptr && focus->Showing()) {
+            return "'" + path + "' is the page's backdrop while '" + focused->Name() +
+                   "' has the focus";
+        }
+        return PressButton(PadButton::A);
+    }
+    if (std::string failure = Focus(path); !failure.empty()) {
+        return failure;
+    }
+    return PressButton(PadButton::A);
+}
+
+// Until the focus can stand on it (a menu held by an animation takes no taps yet), A waits.
+std::string PlayScriptRunner::PadClickUntilGone(const std::string& path, double seconds) {
+    const double deadline = engine_.RealtimeSinceStartup() + seconds;
+    while (Element* element = probe_.Find(path)) {
+        if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
+            return "'" + path + "' still there" + WhyTheWaitEnded(seconds);
+        }
+        const double next = engine_.RealtimeSinceStartup() + ClickRepeatSeconds;
+        if (TapTargets::Tappable(*element) || EventSystem::TapTargetAt(element) != nullptr) {
+            if (std::string failure = PadClick(path);
+                !failure.empty() && failure.find("takes the focus") == std::string::npos) {
+                return failure;
+            }
+        }
+        while (engine_.RealtimeSinceStartup() < next && !Quitting()) {
+            Frames(1);
+        }
+    }
+    return {};
 }
 
 // Lifts with A, carries with the left stick until the element's centre is there, drops with A.

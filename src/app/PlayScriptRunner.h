@@ -40,6 +40,10 @@ private:
     std::string PressButton(PadButton button);
     std::string SetStick(const PlayScriptLine& line);
     std::string Focus(const std::string& path);
+    // A tap with the pad: the focus onto it and A, or A alone on a backdrop (which nothing
+    // else takes while it is the only target).
+    std::string PadClick(const std::string& path);
+    std::string PadClickUntilGone(const std::string& path, double seconds);
     std::string PadDrag(const PlayScriptLine& line);
     // Plugged in at the first pad line, a frame before its first press.
     std::string EnsurePad();

@@ -45,6 +45,13 @@ Slider* SliderOf(const Element& element) {
                                                                                          : nullptr;
 }
 
+// Whether `inner` lies within `outer` (a pixel's rounding allowed).
+bool Encloses(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 1.0f;
+    return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack &&
+           inner.YMin() >= outer.YMin() - Slack && inner.YMax() <= outer.YMax() + Slack;
+}
+
 float Along(const Rect& rect, bool horizontal, bool far) {
     if (horizontal) {
         return far ? rect.XMax() : rect.XMin();
@@ -118,20 +125,35 @@ void FocusNavigator::Hide() {
     Draw();
 }
 
+// A target as large as the screen is a backdrop only when it lies under every other target of
+// its canvas, the page's own tap anywhere (clear a selection, go on with the story); a large
+// hotspot drawn over others (an open doorway) is one more place for the focus.
 std::vector<TapTargets::Target> FocusNavigator::Targets(bool withBackdrops) const {
     std::vector<Canvas*> canvases;
     Canvas::EnabledCanvases(engine_, canvases);
     std::vector<TapTargets::Target> targets;
     for (Canvas* canvas : canvases) {
         auto* root = dynamic_cast<Element*>(&canvas->Object());
-        if (canvas->Raycasting() && root != nullptr) {
-            TapTargets::Collect(*root, withBackdrops, targets);
+        if (!canvas->Raycasting() || root == nullptr) {
+            continue;
+        }
+        const std::size_t first = targets.size();
+        TapTargets::Collect(*root, true, targets);
+        for (std::size_t index = first + 1; index < targets.size(); ++index) {
+            targets[index].backdrop = false;
         }
     }
-    std::erase_if(targets, [](const TapTargets::Target& target) {
-        return !target.backdrop && !Navigable(*target.element);
+    std::erase_if(targets, [withBackdrops](const TapTargets::Target& target) {
+        return target.backdrop ? !withBackdrops : !Navigable(*target.element);
     });
     return targets;
+}
+
+bool FocusNavigator::TakesFocus(const Element& element) const {
+    const std::vector<TapTargets::Target> targets = Targets(false);
+    return std::any_of(targets.begin(), targets.end(), [&](const TapTargets::Target& target) {
+        return target.element == &element;
+    });
 }
 
 // The focus keeps to its target while it is still one; a rebuilt screen gets the element of
@@ -210,9 +232,11 @@ void FocusNavigator::FocusNear(Vector2 point) {
     }
 }
 
-// The nearest target that way: it must lie beyond the focus on that side; one in line with the
-// focus (overlapping it across the direction) wins over one that is not, then the smaller gap
-// counts thirteen times more than the sideways offset, as two-dimensional menus expect.
+// The nearest target that way: one beyond the focus on that side (a target around the focus is
+// no way out of it). One in line with the focus (overlapping it across the direction) comes
+// first, then one inside the focus (a key behind an opened door) past its middle, then any
+// other; among equals the smaller gap counts thirteen times more than the sideways offset, as
+// two-dimensional menus expect.
 void FocusNavigator::Step(Direction direction) {
     const std::vector<TapTargets::Target> targets = Targets(false);
     if (focused_.Get() == nullptr) {
@@ -221,35 +245,38 @@ void FocusNavigator::Step(Direction direction) {
     }
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const bool forward = direction == Direction::Right || direction == Direction::Up;
+    const float sign = forward ? 1.0f : -1.0f;
     const Rect& from = focusedBounds_;
+    const auto middle = [horizontal](const Rect& rect) {
+        return horizontal ? rect.Center().x : rect.Center().y;
+    };
     const TapTargets::Target* best = nullptr;
-    bool bestInLine = false;
+    int bestRank = 0;
     float bestScore = 0.0f;
     for (const TapTargets::Target& target : targets) {
-        if (target.element == focused_.Get()) {
+        const Rect& to = target.bounds;
+        if (target.element == focused_.Get() || Encloses(to, from)) {
             continue;
         }
-        const Rect& to = target.bounds;
-        // Beyond: its far edge passes the focus's far edge, and its near edge does not lie
-        // behind the focus's near edge.
-        const float sign = forward ? 1.0f : -1.0f;
+        const bool inside = Encloses(from, to);
         const float farFrom = sign * Along(from, horizontal, forward);
         const float nearFrom = sign * Along(from, horizontal, !forward);
         const float farTo = sign * Along(to, horizontal, forward);
         const float nearTo = sign * Along(to, horizontal, !forward);
-        if (!(farTo > farFrom && nearTo > nearFrom)) {
+        const float past = sign * (middle(to) - middle(from));
+        if (inside ? past <= 0.0f : !(farTo > farFrom && nearTo > nearFrom)) {
             continue;
         }
-        const float gap = std::max(0.0f, nearTo - farFrom);
+        const float gap = inside ? past : std::max(0.0f, nearTo - farFrom);
         const float offset = horizontal ? std::abs(to.Center().y - from.Center().y)
                                         : std::abs(to.Center().x - from.Center().x);
         const bool inLine = horizontal ? to.YMin() < from.YMax() && to.YMax() > from.YMin()
                                        : to.XMin() < from.XMax() && to.XMax() > from.XMin();
+        const int rank = inside ? 1 : inLine ? 0 : 2;
         const float score = 13.0f * gap * gap + offset * offset;
-        if (best == nullptr || (inLine && !bestInLine) ||
-            (inLine == bestInLine && score < bestScore)) {
+        if (best == nullptr || rank < bestRank || (rank == bestRank && score < bestScore)) {
             best = &target;
-            bestInLine = inLine;
+            bestRank = rank;
             bestScore = score;
         }
     }

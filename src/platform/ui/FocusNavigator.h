@@ -52,6 +52,8 @@ public:
     double NextFrameDue() const;
 
     Element* Focused() const { return focused_.Get(); }
+    // Whether the focus can stand on it now.
+    bool TakesFocus(const Element& element) const;
     bool Showing() const { return showing_; }
     bool Lifting() const { return lifting_; }
     bool CursorShown() const { return showing_ && cursorMode_; }

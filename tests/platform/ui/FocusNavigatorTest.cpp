@@ -176,6 +176,36 @@ TEST_F(FocusNavigatorTest, ConfirmTapsTheBackdropWhenNothingElseCanTakeTheFocus)
     EXPECT_EQ(clicks_["MenuButton"], 0);
 }
 
+// The page's catch-all under everything takes no focus; a large hotspot drawn over other
+// targets does; targets inside another (drawers in their cabinet) are reached past its middle,
+// after what lies in line outside it.
+TEST_F(FocusNavigatorTest, OnlyTheCatchAllUnderEverythingIsNoPlaceForTheFocus) {
+    MakeButton(Root(), "deselect", {0, 0, 1, 1});
+    MakeButton(Root(), "Close", {0.85f, 0.85f, 0.05f, 0.1f});
+    MakeButton(Root(), "doorway", {0.12f, 0.0f, 0.72f, 1.0f});
+    MakeButton(Root(), "cabinet", {0.3f, 0.05f, 0.4f, 0.6f});
+    MakeButton(Root(), "drawer0", {0.32f, 0.4f, 0.36f, 0.1f});
+    MakeButton(Root(), "drawer1", {0.32f, 0.1f, 0.36f, 0.1f});
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "doorway") << "first in reading order";
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "Close");
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "doorway") << "in line, before the cabinet that is not";
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "drawer0") << "inside the doorway, nearest below its middle";
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "drawer1");
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "drawer0");
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "Close") << "the cabinet around the drawer is no way up";
+    for (int press = 0; press < 8; ++press) {
+        Press(press % 2 == 0 ? Key::Left : Key::Down);
+        EXPECT_NE(Focused(), "deselect");
+    }
+}
+
 TEST_F(FocusNavigatorTest, LeftAndRightMoveAFocusedSliderAndUpAndDownLeaveIt) {
     MakeButton(Root(), "Close", {0.4f, 0.1f, 0.2f, 0.1f});
     Box(Root(), "Volume", {0.43f, 0.51f, 0.28f, 0.04f});
