@@ -25,7 +25,11 @@ struct AStageManualSave {
 
     // A random 128-bit identifier as 32 lowercase hexadecimal digits.
     static std::string NewId();
-    static std::string FormatSavedAt(std::chrono::system_clock::time_point time);
+    // "yyyy-MM-dd HH:mm:ss" in local time, for any second the clock may say, before 1970 and
+    // past the year 2262 (where nanoseconds since 1970 overflow) as well.
+    static std::string FormatSavedAt(std::chrono::sys_seconds time);
+    // The label of a slot saved now, the clock read in whole seconds.
+    static std::string SavedAtNow();
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {

@@ -83,6 +83,7 @@ std::optional<AStageManualSaveList> AStageManualSaveList::Read(const Json& docum
         }
         if (slot) {
             list.saves.push_back(std::move(*slot));
+            list.stored.push_back(stored);
         } else {
             list.unusable.push_back(stored);
         }
@@ -90,11 +91,9 @@ std::optional<AStageManualSaveList> AStageManualSaveList::Read(const Json& docum
     return list;
 }
 
-std::string AStageManualSaveList::Text() const {
-    Json document = RecordJson::Write(*this);
-    for (const Json& stored : unusable) {
-        document["saves"].push_back(stored);
-    }
+std::string AStageManualSaveList::Text(std::vector<Json> slots) {
+    Json document = RecordJson::Write(AStageManualSaveList{});
+    document["saves"] = Json(std::move(slots));
     return JsonText::Dump(document);
 }
 

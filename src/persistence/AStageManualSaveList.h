@@ -18,6 +18,8 @@ struct AStageManualSaveList {
 
     std::int32_t schemaVersion = CurrentVersion;
     std::vector<AStageManualSave> saves;
+    // Each of `saves` as it was stored, for a rewrite that carries a slot over unchanged.
+    std::vector<nlohmann::ordered_json> stored;
     // Stored slots this build cannot use (a newer record, a value out of range), exactly as
     // they were stored, so a rewrite carries them over for a build that can.
     std::vector<nlohmann::ordered_json> unusable;
@@ -30,8 +32,8 @@ struct AStageManualSaveList {
     static std::optional<AStageManualSaveList> Read(const nlohmann::ordered_json& document,
                                                     const AStageDefinition& definition);
 
-    // The file's text: the usable slots, then the unusable ones as they were stored.
-    std::string Text() const;
+    // A file's text holding these stored slots, in order.
+    static std::string Text(std::vector<nlohmann::ordered_json> slots);
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {

@@ -12,12 +12,14 @@
 #include <utility>
 
 #include "content/AStageDefinition.h"
+#include "content/RecordJson.h"
 #include "persistence/AStageManualSaveList.h"
-#include "persistence/DataDirectoryLock.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/StorageFailure.h"
 
 namespace qm {
 namespace {
@@ -28,9 +30,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
     return std::filesystem::path(file.string() + suffix);
 }
 
+std::string Bytes(std::size_t bytes) {
+    return bytes % (1U << 20U) == 0 ? std::to_string(bytes >> 20U) + " MiB"
+                                    : std::to_string(bytes) + " bytes";
+}
+
 // What one of the two files holds.
 struct Contents {
     bool exists = false;
+    // Larger than the store reads: kept as it is, never set aside or saved over.
+    bool tooLarge = false;
     // Nothing when the file could not be read or is not a list this game reads.
     std::optional<AStageManualSaveList> list;
 
@@ -40,21 +49,27 @@ struct Contents {
 
 // The file's document; throws with the reason when it is not a regular file, cannot be read,
 // is too large or too deep, or is not JSON.
-Json ReadDocument(const std::filesystem::path& file) {
+Json ReadDocument(const std::filesystem::path& file, std::size_t limit) {
     std::string failure;
-    const std::optional<std::string> text =
-        Resources::ReadFile(file, failure, JsonText::SaveFileLimit);
+    const std::optional<std::string> text = Resources::ReadFile(file, failure, limit);
     if (!text) {
         throw std::runtime_error("Cannot read " + file.string() + ": " + failure);
     }
-    std::optional<Json> document = JsonText::Parse(*text, JsonText::SaveFileLimit, failure);
+    std::optional<Json> document = JsonText::Parse(*text, limit, failure);
     if (!document) {
         throw std::runtime_error(file.string() + ": " + failure);
     }
     return std::move(*document);
 }
 
-Contents ReadContents(const std::filesystem::path& file, const AStageDefinition& definition) {
+bool TooLarge(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) &&
+           std::filesystem::file_size(file, error) > limit && !error;
+}
+
+Contents ReadContents(const std::filesystem::path& file, const AStageDefinition& definition,
+                      std::size_t limit) {
     std::error_code error;
     Contents contents;
     contents.exists =
@@ -62,8 +77,14 @@ Contents ReadContents(const std::filesystem::path& file, const AStageDefinition&
     if (!contents.exists) {
         return contents;
     }
+    contents.tooLarge = TooLarge(file, limit);
+    if (contents.tooLarge) {
+        Log::Warning("Could not read manual saves: " + file.string() + " is larger than " +
+                     Bytes(limit) + "; it is kept as it is");
+        return contents;
+    }
     try {
-        contents.list = AStageManualSaveList::Read(ReadDocument(file), definition);
+        contents.list = AStageManualSaveList::Read(ReadDocument(file, limit), definition);
     } catch (const std::exception& failure) {
         Log::Warning(std::string("Could not read manual saves: ") + failure.what());
     }
@@ -75,13 +96,34 @@ std::string StoredId(const Json& stored) {
     return id != stored.end() && id->is_string() ? id->get<std::string>() : std::string();
 }
 
-// Every unusable slot either file holds, once, unless the new list has a slot of its id.
-std::vector<Json> CarriedSlots(const Contents& main, const Contents& backup,
-                               const std::vector<AStageManualSave>& saves) {
+std::set<std::string> IdsOf(const std::vector<AStageManualSave>& saves) {
     std::set<std::string> ids;
     for (const AStageManualSave& save : saves) {
         ids.insert(save.id);
     }
+    return ids;
+}
+
+// The slots of the list a save replaces that another copy of the game stored after this store
+// last saw the file, as they were stored: neither in `saves` nor among the `known` ids.
+std::vector<Json> UnseenSlots(const Contents& shown, const std::set<std::string>& known,
+                              const std::set<std::string>& ids) {
+    std::vector<Json> unseen;
+    if (!shown.list) {
+        return unseen;
+    }
+    for (std::size_t index = 0; index < shown.list->saves.size(); ++index) {
+        const std::string& id = shown.list->saves[index].id;
+        if (!known.contains(id) && !ids.contains(id)) {
+            unseen.push_back(shown.list->stored[index]);
+        }
+    }
+    return unseen;
+}
+
+// Every unusable slot either file holds, once, unless the new list has a slot of its id.
+std::vector<Json> CarriedSlots(const Contents& main, const Contents& backup,
+                               std::set<std::string> ids) {
     std::vector<Json> carried;
     for (const Contents* file : {&main, &backup}) {
         if (!file->list) {
@@ -164,6 +206,46 @@ void SetAside(const std::filesystem::path& file) {
     RemoveOldCopies(file);
 }
 
+// `saves` with the unseen slots of the list it replaces after its new slots (those this store
+// did not know), which are newer still. Adds the unseen slots' ids to `ids`.
+std::vector<Json> MergedSlots(const std::vector<AStageManualSave>& saves, const Contents& shown,
+                              const std::optional<std::set<std::string>>& known,
+                              std::set<std::string>& ids) {
+    std::vector<Json> slots;
+    for (const AStageManualSave& save : saves) {
+        slots.push_back(RecordJson::Write(save));
+    }
+    if (!known) {
+        return slots;
+    }
+    const auto firstKnown = std::ranges::find_if(
+        saves, [&](const AStageManualSave& save) { return known->contains(save.id); });
+    std::vector<Json> unseen = UnseenSlots(shown, *known, ids);
+    for (const Json& slot : unseen) {
+        ids.insert(StoredId(slot));
+    }
+    slots.insert(slots.begin() + (firstKnown - saves.begin()), unseen.begin(), unseen.end());
+    return slots;
+}
+
+void RefuseOverTooLarge(const Contents& contents, const std::filesystem::path& file,
+                        std::size_t limit) {
+    if (contents.tooLarge) {
+        throw StorageFailure(StorageFailure::Kind::KeptTooLarge,
+                             file.string() + " is larger than " + Bytes(limit) +
+                                 "; it is kept as it is and not saved over");
+    }
+}
+
+// Never write what the reader would refuse.
+void RefuseTooLargeText(const std::string& text, std::size_t limit) {
+    if (text.size() > limit) {
+        throw StorageFailure(StorageFailure::Kind::TooLarge,
+                             "The saves would take " + std::to_string(text.size()) +
+                                 " bytes, more than the " + Bytes(limit) + " a save file may hold");
+    }
+}
+
 }  // namespace
 
 std::filesystem::path AStageManualSaveStore::DefaultPath(
@@ -171,7 +253,8 @@ std::filesystem::path AStageManualSaveStore::DefaultPath(
     return dataDirectory / FileName;
 }
 
-AStageManualSaveStore::AStageManualSaveStore(std::filesystem::path path) : path_(std::move(path)) {}
+AStageManualSaveStore::AStageManualSaveStore(std::filesystem::path path, std::size_t sizeLimit)
+    : path_(std::move(path)), sizeLimit_(sizeLimit) {}
 
 std::filesystem::path AStageManualSaveStore::BackupPath() const {
     return WithSuffix(path_, ".bak");
@@ -182,36 +265,50 @@ std::filesystem::path AStageManualSaveStore::TemporaryPath() const {
 }
 
 std::filesystem::path AStageManualSaveStore::Directory() const {
-    return path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    return path_.parent_path();
 }
 
-std::vector<AStageManualSave> AStageManualSaveStore::Load(
-    const AStageDefinition& definition) const {
-    // Reading takes the directory's lock too, so the copy that started first keeps it.
-    DataDirectoryLock::Hold(Directory());
-    for (const std::filesystem::path& file : {path_, BackupPath()}) {
-        if (Contents contents = ReadContents(file, definition); contents.Shown()) {
-            return std::move(contents.list->saves);
+std::vector<AStageManualSave> AStageManualSaveStore::Load(const AStageDefinition& definition) {
+    std::vector<AStageManualSave> saves;
+    // Without a data directory the path is relative: nothing of the current folder is read.
+    tooLarge_ = false;
+    if (!Directory().empty()) {
+        tooLarge_ = TooLarge(path_, sizeLimit_) || TooLarge(BackupPath(), sizeLimit_);
+        for (const std::filesystem::path& file : {path_, BackupPath()}) {
+            if (Contents contents = ReadContents(file, definition, sizeLimit_); contents.Shown()) {
+                saves = std::move(contents.list->saves);
+                break;
+            }
         }
     }
-    return {};
+    known_ = IdsOf(saves);
+    return saves;
 }
 
-void AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
-                                 bool removeFromBackup) const {
-    if (const std::optional<std::string> refusal = DataDirectoryLock::Hold(Directory())) {
-        throw std::runtime_error(*refusal);
+bool AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
+                                 bool removeFromBackup) {
+    if (Directory().empty()) {
+        throw StorageFailure(StorageFailure::Kind::NoDataDirectory,
+                             "There is no data directory to save in");
+    }
+    if (std::optional<StorageFailure> refusal = DataDirectoryLock::Hold(Directory())) {
+        throw std::move(*refusal);
     }
     std::filesystem::create_directories(Directory());
     // Which stored slots are usable does not depend on the definition (it only repairs them),
-    // and the usable ones are replaced by `saves`.
+    // and the usable ones are replaced by `saves` or carried over as they were stored.
     const AStageDefinition anyDefinition;
-    const Contents main = ReadContents(path_, anyDefinition);
-    const Contents backup = ReadContents(BackupPath(), anyDefinition);
-    AStageManualSaveList list;
-    list.saves = saves;
-    list.unusable = CarriedSlots(main, backup, saves);
-    const std::string text = list.Text();
+    const Contents main = ReadContents(path_, anyDefinition, sizeLimit_);
+    const Contents backup = ReadContents(BackupPath(), anyDefinition, sizeLimit_);
+    RefuseOverTooLarge(main, path_, sizeLimit_);
+    RefuseOverTooLarge(backup, BackupPath(), sizeLimit_);
+    std::set<std::string> ids = IdsOf(saves);
+    std::vector<Json> slots = MergedSlots(saves, main.Shown() ? main : backup, known_, ids);
+    for (Json& carried : CarriedSlots(main, backup, ids)) {
+        slots.push_back(std::move(carried));
+    }
+    const std::string text = AStageManualSaveList::Text(std::move(slots));
+    RefuseTooLargeText(text, sizeLimit_);
     try {
         AtomicFile::WriteAndSync(TemporaryPath(), text);
         if (backup.exists && !backup.list) {
@@ -235,12 +332,15 @@ void AStageManualSaveStore::Save(const std::vector<AStageManualSave>& saves,
         std::filesystem::remove(TemporaryPath(), ignored);
         throw;
     }
+    const bool keptOthers = ids.size() > IdsOf(saves).size();
+    known_ = std::move(ids);
     // The new list is in place; a failed flush of the directory only weakens durability.
     try {
         AtomicFile::SyncDirectory(Directory());
     } catch (const std::exception& failure) {
         Log::Warning(std::string("Saved, but ") + failure.what());
     }
+    return keptOthers;
 }
 
 }  // namespace qm

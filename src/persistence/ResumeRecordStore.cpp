@@ -7,6 +7,7 @@
 
 #include "content/RecordJson.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -40,6 +41,17 @@ void Normalize(AStageManualSave& game, const AStageDefinition& definition) {
     }
 }
 
+// Without a data directory the path is relative, and nothing goes to the current folder; while
+// another copy of the game owns the directory, the record there is that copy's.
+void RefuseUnlessOwned(const std::filesystem::path& directory) {
+    if (directory.empty()) {
+        throw StorageFailure(StorageFailure::Kind::NoDataDirectory, "there is no data directory");
+    }
+    if (std::optional<StorageFailure> refusal = DataDirectoryLock::Hold(directory)) {
+        throw std::move(*refusal);
+    }
+}
+
 }  // namespace
 
 ResumeRecordStore::ResumeRecordStore(const std::filesystem::path& dataDirectory)
@@ -47,6 +59,7 @@ ResumeRecordStore::ResumeRecordStore(const std::filesystem::path& dataDirectory)
 
 bool ResumeRecordStore::Write(const ResumeRecord& record) const {
     try {
+        RefuseUnlessOwned(path_.parent_path());
         std::filesystem::create_directories(path_.parent_path());
         AtomicFile::Write(path_, RecordJson::Text(record));
         return true;
@@ -58,7 +71,7 @@ bool ResumeRecordStore::Write(const ResumeRecord& record) const {
 
 std::optional<ResumeRecord> ResumeRecordStore::Load(const AStageDefinition& definition) const {
     std::error_code missing;
-    if (!std::filesystem::exists(path_, missing)) {
+    if (path_.parent_path().empty() || !std::filesystem::exists(path_, missing)) {
         return std::nullopt;
     }
     try {
@@ -75,7 +88,11 @@ std::optional<ResumeRecord> ResumeRecordStore::Load(const AStageDefinition& defi
     }
 }
 
+// Another copy's record is not this one's to forget.
 void ResumeRecordStore::Remove() const {
+    if (path_.parent_path().empty() || DataDirectoryLock::Hold(path_.parent_path())) {
+        return;
+    }
     std::error_code error;
     std::filesystem::remove(path_, error);
     if (error) {

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/Log.h"
@@ -29,9 +29,10 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// The reason is read at once: a cleanup call after the failure would overwrite errno.
-std::runtime_error SystemError(const std::string& what, const std::filesystem::path& path) {
-    return std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
+// The reason is read at once: a cleanup call after the failure would overwrite errno. The code
+// stays with the failure, so the player can be told a full disk from a read-only folder.
+std::system_error SystemError(const std::string& what, const std::filesystem::path& path) {
+    return {errno, std::generic_category(), what + " " + path.string()};
 }
 
 class FileDescriptor {
@@ -132,7 +133,7 @@ void AtomicFile::Write(const std::filesystem::path& target, std::string_view tex
     WriteAndSync(temporary, text);
     // rename replaces a link at the target itself, never the file it points to.
     if (!Rename(temporary, target)) {
-        const std::runtime_error failure = SystemError("Cannot replace", target);
+        const std::system_error failure = SystemError("Cannot replace", target);
         ::unlink(temporary.c_str());
         throw failure;
     }

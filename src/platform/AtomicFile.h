@@ -11,7 +11,7 @@ namespace qm {
 // a planted link is replaced, never written through.
 class AtomicFile {
 public:
-    // Throws std::runtime_error with the system's reason when any step up to the rename fails;
+    // Throws std::system_error with the system's reason when any step up to the rename fails;
     // the target is untouched then and the companion file is gone. A failed directory flush
     // after the rename is only logged: the new content is in place.
     static void Write(const std::filesystem::path& target, std::string_view text,

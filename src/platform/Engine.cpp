@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/DataDirectoryLock.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlSession.h"
@@ -48,7 +50,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
     resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
-    preferences_ = Preferences(dataDirectory_ / "preferences.json");
+    preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
+                                                      : dataDirectory_ / "preferences.json");
     preferences_.Load();
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
@@ -85,20 +88,39 @@ void Engine::ResolveDirectories() {
     generatedDirectory_ =
         !options_.generatedDirectory.empty() ? options_.generatedDirectory : data / "generated";
 
-    if (!options_.dataDirectory.empty()) {
-        dataDirectory_ = options_.dataDirectory;
-    } else if (const char* fromEnvironment = std::getenv("QUILLMERE_DATA_DIR");
-               fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        dataDirectory_ = fromEnvironment;
-    } else {
-        dataDirectory_ = SdlPaths::PreferenceDirectory();
+    dataDirectory_ = ChosenDataDirectory();
+    // The copy that starts first owns the directory. Another copy that holds it now is told
+    // when this one writes: its saves and preferences wait until that copy quits.
+    if (!dataDirectory_.empty()) {
+        DataDirectoryLock::Hold(dataDirectory_);
+    }
+}
+
+// Empty, with a warning, when there is nowhere to keep the player's files: saves and preferences
+// are then off rather than written to the current folder.
+std::filesystem::path Engine::ChosenDataDirectory() const {
+    std::filesystem::path chosen = options_.dataDirectory;
+    std::string failure;
+    if (chosen.empty()) {
+        const char* fromEnvironment = std::getenv("QUILLMERE_DATA_DIR");
+        chosen = fromEnvironment != nullptr && *fromEnvironment != '\0'
+                     ? std::filesystem::path(fromEnvironment)
+                     : SdlPaths::PreferenceDirectory(failure);
     }
     std::error_code error;
-    std::filesystem::create_directories(dataDirectory_, error);
-    if (error) {
-        Log::WarningAbout(dataDirectory_, "Could not create the data directory " +
-                                              dataDirectory_.string() + ": " + error.message());
+    if (!chosen.empty()) {
+        chosen = std::filesystem::absolute(chosen, error);
+        std::filesystem::create_directories(chosen, error);
+        if (error || !std::filesystem::is_directory(chosen, error)) {
+            failure = "Could not create the data directory " + chosen.string() + ": " +
+                      (error ? error : std::make_error_code(std::errc::not_a_directory)).message();
+            chosen.clear();
+        }
     }
+    if (chosen.empty()) {
+        Log::Warning(failure + "; saving and preferences are off");
+    }
+    return chosen;
 }
 
 bool Engine::StartSession(std::string& failure) {
@@ -109,6 +131,7 @@ bool Engine::StartSession(std::string& failure) {
         failure = "Assets folder not found: " + assetsDirectory_.string();
         return false;
     }
+    QuitSignals::Catch();
     session_ = std::make_unique<SdlSession>();
     if (!session_->Start(failure)) {
         session_.reset();
@@ -255,6 +278,9 @@ void Engine::Step(double unscaledDelta) {
     }
     {
         const FrameStats::Scope scope("events");
+        if (const int signal = QuitSignals::Take(); signal != 0) {
+            EndForSignal(signal);
+        }
         if (session_) {
             SdlEventPump::Poll(*this, window_.get());
         }
@@ -472,6 +498,14 @@ bool Engine::OpenURL(const std::string& address) {
 
 void Engine::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
+}
+
+void Engine::EndForSignal(int signal) {
+    Log::Warning("Ending on signal " + std::to_string(signal) +
+                 ": the game in progress is kept for the next start");
+    SetApplicationPaused(true);
+    endingSignal_ = signal;
+    quitRequested_ = true;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -103,14 +103,22 @@ public:
     // error, since a sound played into nothing would hide the missing composition.
     AudioEngine& Audio();
     void UseAudio(AudioEngine& audio) { audio_ = &audio; }
+    // Where the player's files live; empty when there is no usable folder, and saving is off.
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
     const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
     const std::vector<std::string>& CommandLineArguments() const { return options_.arguments; }
     bool HasArgument(std::string_view argument) const;
 
+    // The player's own quit (a menu's exit, the window closed).
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Whether the game ends because the player asked, not because the system sent a signal:
+    // only then is the game in progress forgotten.
+    bool QuitByPlayer() const { return quitRequested_ && endingSignal_ == 0; }
+    // A signal from outside (QuitSignals): the app goes to the background first, as before the
+    // system ends a paused app, so the game in progress is kept; then the game ends.
+    void EndForSignal(int signal);
 
     // Opens the address in the system browser; tests may replace the opener.
     bool OpenURL(const std::string& address);
@@ -166,6 +174,7 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    std::filesystem::path ChosenDataDirectory() const;
     void WaitForNextFrame();
     void WaitForFrameLimit();
     void WaitUntil(std::chrono::steady_clock::time_point due);
@@ -201,6 +210,7 @@ private:
     bool pictureChanged_ = false;
     bool lastFramePresented_ = false;
     bool quitRequested_ = false;
+    int endingSignal_ = 0;
     bool applicationPaused_ = false;
     std::chrono::steady_clock::time_point lastFrameTime_;
 };

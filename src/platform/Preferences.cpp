@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/AtomicFile.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -27,8 +28,9 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
 void Preferences::Load() {
     values_.clear();
     others_.clear();
-    dirty_ = false;
+    changes_.clear();
     unreadable_ = false;
+    readUnderLock_ = !file_.empty() && DataDirectoryLock::Held(file_.parent_path());
     std::error_code missing;
     if (file_.empty() ||
         !std::filesystem::exists(std::filesystem::symlink_status(file_, missing))) {
@@ -64,8 +66,17 @@ void Preferences::Read(const nlohmann::ordered_json& document) {
 }
 
 bool Preferences::Flush() {
-    if (!dirty_ || file_.empty()) {
+    if (changes_.empty() || file_.empty()) {
         return true;
+    }
+    if (const std::optional<StorageFailure> refusal =
+            DataDirectoryLock::Hold(file_.parent_path())) {
+        Log::WarningAbout(file_.parent_path(),
+                          "Could not write preferences " + file_.string() + ": " + refusal->what());
+        return false;
+    }
+    if (!readUnderLock_) {
+        ReadAgainKeepingChanges();
     }
     std::map<std::string, nlohmann::ordered_json> entries;
     for (const auto& [key, text] : others_) {
@@ -82,12 +93,25 @@ bool Preferences::Flush() {
         std::filesystem::create_directories(file_.parent_path());
         KeepUnreadableAside();
         AtomicFile::Write(file_, JsonText::Dump(document));
-        dirty_ = false;
+        changes_.clear();
         return true;
     } catch (const std::exception& error) {
         Log::WarningAbout(file_.parent_path(),
                           "Could not write preferences " + file_.string() + ": " + error.what());
         return false;
+    }
+}
+
+// Another copy may have written the file since it was read here.
+void Preferences::ReadAgainKeepingChanges() {
+    const std::map<std::string, std::optional<float>> changes = std::move(changes_);
+    Load();
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            SetFloat(key, *value);
+        } else {
+            DeleteKey(key);
+        }
     }
 }
 
@@ -111,12 +135,13 @@ float Preferences::GetFloat(const std::string& key, float fallback) const {
 void Preferences::SetFloat(const std::string& key, float value) {
     values_[key] = value;
     others_.erase(key);
-    dirty_ = true;
+    changes_[key] = value;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    const bool removed = values_.erase(key) + others_.erase(key) > 0;
-    dirty_ = removed || dirty_;
+    if (values_.erase(key) + others_.erase(key) > 0) {
+        changes_[key] = std::nullopt;
+    }
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "audio/AudioVolumeSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "session/StorageNotice.h"
 
 namespace qm {
 
@@ -76,7 +77,7 @@ bool StageMenu::WriteSave(const std::string& warningPrefix, const std::function<
         write();
     } catch (const std::exception& error) {
         Log::Warning(warningPrefix + error.what());
-        menuNotice_ = SaveFailedNotice;
+        menuNotice_ = StorageNotice::ForSave(error);
         return false;
     }
     menuNotice_ = SavedNotice;

@@ -18,7 +18,6 @@ public:
     static constexpr const char* EffectsVolumeKey = "Quillmere.EffectsVolume";
     static constexpr const char* HotspotHintKey = "Quillmere.HotspotHint";
     static constexpr const char* SavedNotice = "进度已保存，可在主页的回放存档中读取";
-    static constexpr const char* SaveFailedNotice = "保存失败，请检查设备存储空间后重试";
     static constexpr const char* VerifyNotice = "验证模式不会写入玩家存档";
 
     struct Hooks {
@@ -61,8 +60,9 @@ public:
     void OpenSettings(MenuPanel returnTo);
     void SetNotice(std::string notice) { menuNotice_ = std::move(notice); }
 
-    // Runs `write` as a save: the verify notice without persistence, else the saved notice, or
-    // the failure notice and a warning that starts with `warningPrefix` when it throws.
+    // Runs `write` as a save: the verify notice without persistence, else the saved notice, or,
+    // when it throws, a warning that starts with `warningPrefix` and the notice that says what
+    // stopped the save (StorageNotice).
     bool WriteSave(const std::string& warningPrefix, const std::function<void()>& write);
     void SaveFromMenu();
     void SaveAndExit();

@@ -86,8 +86,9 @@ void AStageController::Update() {
     }
 }
 
+// The player's own quit forgets the game in progress; a signal from the system keeps it.
 void AStageController::OnDestroyed() {
-    if (menu_.PersistenceEnabled() && GetEngine().QuitRequested()) {
+    if (menu_.PersistenceEnabled() && GetEngine().QuitByPlayer()) {
         title_.RemoveResumeRecord();
     }
 }

@@ -58,7 +58,6 @@ public:
 
     // Menu notices and the save warning.
     static constexpr const char* SavedNotice = StageMenu::SavedNotice;
-    static constexpr const char* SaveFailedNotice = StageMenu::SaveFailedNotice;
     static constexpr const char* VerifyNotice = StageMenu::VerifyNotice;
     static constexpr const char* SaveWarningPrefix = "Could not save B stage: ";
     static constexpr const char* UnknownActionWarning = "Unknown action key: ";

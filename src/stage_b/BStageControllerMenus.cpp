@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 
 #include "content/RecordJson.h"
@@ -81,7 +80,7 @@ AStageManualSave BStageController::MakeSlot() const {
 
     AStageManualSave slot;
     slot.id = AStageManualSave::NewId();
-    slot.savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
+    slot.savedAt = AStageManualSave::SavedAtNow();
     slot.progress = std::move(finishedRoom);
     slot.isBStage = true;
     slot.bProgress = RecordJson::Read<BStageProgress>(RecordJson::Write(*progress_));
@@ -140,8 +139,9 @@ void BStageController::ReturnToTitle() {
     GetEngine().Scenes().Load(TitleScene);
 }
 
+// The player's own quit forgets the game in progress; a signal from the system keeps it.
 void BStageController::OnDestroyed() {
-    if (PersistenceEnabled() && GetEngine().QuitRequested()) {
+    if (PersistenceEnabled() && GetEngine().QuitByPlayer()) {
         ResumeStore().Remove();
     }
 }

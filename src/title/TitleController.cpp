@@ -1,7 +1,6 @@
 #include "title/TitleController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 #include "content/AStageDefinition.h"
@@ -11,13 +10,13 @@
 #include "platform/Log.h"
 #include "session/GameSession.h"
 #include "session/StageMenu.h"
+#include "session/StorageNotice.h"
 #include "title/TitleRoom.h"
 
 namespace qm {
 
 namespace {
 
-constexpr const char* DeleteFailedNotice = "删除失败，请检查设备存储空间后重试";
 constexpr const char* SecondStage = "BStage";
 
 template <typename Record>
@@ -172,15 +171,16 @@ bool TitleController::SaveManualProgress() {
         return false;
     }
     std::vector<AStageManualSave> saves;
+    bool keptOthers = false;
     const bool saved = menu_.WriteSave("Could not save progress: ", [&] {
         saves = manualSaves_;
         saves.insert(saves.begin(), MakeSlot());
-        store_->Save(saves);
+        keptOthers = store_->Save(saves);
     });
     if (!saved) {
         return false;
     }
-    manualSaves_ = std::move(saves);
+    Adopt(std::move(saves), keptOthers);
     if (handOff_.HoldsGame()) {
         handOff_.ReturningSavedProgressState = JsonText(*handOff_.ReturningProgress);
     } else {
@@ -189,11 +189,16 @@ bool TitleController::SaveManualProgress() {
     return true;
 }
 
+// Another copy of the game may have saved since the list was read; its memories show too.
+void TitleController::Adopt(std::vector<AStageManualSave> saves, bool keptOthers) {
+    manualSaves_ = keptOthers ? store_->Load(definition_) : std::move(saves);
+}
+
 // The live room, and the held second-stage game when there is one.
 AStageManualSave TitleController::MakeSlot() const {
     AStageManualSave slot = room_.RoomSlot();
     slot.id = AStageManualSave::NewId();
-    slot.savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
+    slot.savedAt = AStageManualSave::SavedAtNow();
     slot.isBStage = handOff_.HoldsGame();
     slot.progress = DeepCopy(slot.progress);
     if (handOff_.HoldsGame()) {
@@ -236,15 +241,16 @@ void TitleController::ConfirmDeleteSave() {
         menu_.ShowPanel(MenuPanel::Saves);
         return;
     }
+    bool keptOthers = false;
     try {
-        store_->Save(saves, true);
+        keptOthers = store_->Save(saves, true);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Could not delete manual save: ") + error.what());
-        menu_.SetNotice(DeleteFailedNotice);
+        menu_.SetNotice(StorageNotice::ForDeletion(error));
         menu_.ShowPanel(MenuPanel::Notice, MenuPanel::Saves);
         return;
     }
-    manualSaves_ = std::move(saves);
+    Adopt(std::move(saves), keptOthers);
     pendingDeleteId_.reset();
     savePage_ = std::clamp(savePage_, 0, LastSavePage());
     menu_.ShowPanel(MenuPanel::Saves);

@@ -40,6 +40,8 @@ public:
     bool HasMemoryGame() const { return hasMemoryGame_; }
     const std::vector<AStageManualSave>& ManualSaves() const { return manualSaves_; }
     bool HasSavedProgress() const { return !manualSaves_.empty(); }
+    // The save file is too large to read: it is kept, and the memories shown are the backup's.
+    bool SavesTooLargeToRead() const { return store_ && store_->TooLargeToRead(); }
     std::int32_t SavePage() const { return savePage_; }
     std::int32_t LastSavePage() const;
     std::string GetSaveLabel(std::size_t index) const;
@@ -77,6 +79,8 @@ private:
     void LoadFirstStageSlot(const AStageManualSave& slot);
     void LoadSecondStageSlot(const AStageManualSave& slot);
     void OfferResume();
+    // After a write, the list the file now holds.
+    void Adopt(std::vector<AStageManualSave> saves, bool keptOthers);
     void ResumeFirstStage();
     ResumeRecordStore ResumeStore() const;
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "session/StageMenu.h"
+#include "session/StorageNotice.h"
 #include "title/TitleController.h"
 #include "title/TitleMenuPresentation.h"
 
@@ -232,9 +233,15 @@ Element& TitleUI::DrawConfirmation(Element& content, MenuPanel panel) {
 
 Element& TitleUI::DrawSaves(Element& content) {
     Element& menu = MenuBase(content, "Save Menu", "回放存档");
+    // A file too large to read holds memories: the list never says there are none.
+    const bool tooLarge = title_.SavesTooLargeToRead();
     if (title_.ManualSaves().empty()) {
-        Label("Save Detail", menu, {0.25f, 0.46f, 0.5f, 0.09f}, "暂无存档", 33, paper_,
+        Label("Save Detail", menu, {0.2f, 0.46f, 0.6f, 0.09f},
+              tooLarge ? StorageNotice::TooLargeToRead : "暂无存档", 33, paper_,
               TextAlignment::Center);
+    } else if (tooLarge) {
+        Label("Save Detail", menu, {0.13f, 0.215f, 0.74f, 0.06f}, StorageNotice::TooLargeToRead, 26,
+              paper_, TextAlignment::Center);
     }
     DrawSaveRows(menu);
     DrawSavePaging(menu);

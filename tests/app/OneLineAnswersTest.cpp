@@ -120,7 +120,7 @@ TEST(OneLineAnswersTest, AnUnusableDataDirectoryIsSaidOnce) {
     TemporaryDirectory folder;
     const std::string unusable = "/proc/quillmere-no-such-folder";
     const std::string said = "quillmere warning: Could not create the data directory " + unusable +
-                             ": No such file or directory\n";
+                             ": No such file or directory; saving and preferences are off\n";
     // Each change of a setting writes the preferences.
     const auto script = folder.Path() / "settings.play";
     WriteFileText(script,

@@ -10,6 +10,8 @@
 #include "content/RecordJson.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/LogCapture.h"
+#include "platform/StorageFailure.h"
+#include "support/SaveFiles.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -161,7 +163,6 @@ std::vector<BadFile> BadFiles() {
         {"random bytes", text(random)},
         {"wrong types", text(R"({"schemaVersion": "2", "saves": {"id": 5}})")},
         {"deep nesting", text(deep)},
-        {"huge", text('"' + std::string(17 << 20, 'a') + '"')},
         {"number out of range", text(R"({"schemaVersion": 2, "saves": [1e400]})")},
         {"lone surrogate", text(R"({"schemaVersion": 2, "saves": [{"id": "\ud800"}]})")},
         {"FIFO",
@@ -199,8 +200,7 @@ TEST(AStageManualSaveStoreCorpusTest, BadFilesFallBackAndEveryReadableSlotSurviv
                 const std::string name =
                     std::string(bad.name) + (badMain ? " main" : "") + (badBackup ? " backup" : "");
                 test::TemporaryDirectory directory;
-                const AStageManualSaveStore store(
-                    AStageManualSaveStore::DefaultPath(directory.Path()));
+                AStageManualSaveStore store(AStageManualSaveStore::DefaultPath(directory.Path()));
                 std::vector<std::string> expected;
                 if (badMain) {
                     bad.make(store.Path());
@@ -423,21 +423,116 @@ TEST_F(AStageManualSaveStoreTest, FailedWritesReachTheCallerAndKeepTheFiles) {
 
     // A file where the save folder should be.
     test::WriteFileText(directory.Path() / "file", "");
-    const AStageManualSaveStore nowhere(
+    AStageManualSaveStore nowhere(
         AStageManualSaveStore::DefaultPath(directory.Path() / "file" / "data"));
     EXPECT_THROW(nowhere.Save({Slot("lost")}), std::runtime_error);
     EXPECT_EQ(test::ReadFileText(directory.Path() / "file"), "");
+}
+
+StorageFailure::Kind RefusalOf(AStageManualSaveStore& store,
+                               const std::vector<AStageManualSave>& saves) {
+    try {
+        store.Save(saves);
+    } catch (const std::exception& failure) {
+        return StorageFailure::KindOf(failure);
+    }
+    ADD_FAILURE() << "the save was not refused";
+    return StorageFailure::Kind::Other;
+}
+
+constexpr std::size_t SmallLimit = 64 << 10;
+
+// Nothing is written that the reader would refuse: a list one slot past the limit is refused
+// before any file changes, and one exactly at the limit reads back.
+TEST_F(AStageManualSaveStoreTest, TheWriterStopsAtTheReadersLimit) {
+    store = AStageManualSaveStore(store.Path(), SmallLimit);
+    const std::vector<AStageManualSave> atLimit = test::ListOfSize(SmallLimit, {Slot("newest")});
+    std::vector<AStageManualSave> below(atLimit.begin() + 1, atLimit.end());
+    store.Save(below);
+    store.Save(atLimit);
+    EXPECT_EQ(std::filesystem::file_size(store.Path()), SmallLimit);
+    const std::string main = test::ReadFileText(store.Path());
+    const std::string backup = test::ReadFileText(store.BackupPath());
+
+    std::vector<AStageManualSave> above = atLimit;
+    above.insert(above.begin(), Slot("one too many"));
+    EXPECT_EQ(RefusalOf(store, above), StorageFailure::Kind::TooLarge);
+    EXPECT_TRUE(test::ReadFileText(store.Path()) == main);
+    EXPECT_TRUE(test::ReadFileText(store.BackupPath()) == backup);
+    EXPECT_FALSE(std::filesystem::exists(store.TemporaryPath()));
+    EXPECT_EQ(Ids(Load()), (std::vector<std::string>{"newest", "padding"}));
+    EXPECT_FALSE(store.TooLargeToRead());
+}
+
+// A file too large to read, from a build that did not stop at the limit, is said to be too
+// large, kept byte for byte and never saved over, whichever of the two files it is.
+TEST_F(AStageManualSaveStoreTest, AFileTooLargeToReadIsKeptAndNotSavedOver) {
+    store = AStageManualSaveStore(store.Path(), SmallLimit);
+    const std::string huge = test::SaveFileOfSize(SmallLimit + 1, {});
+    const std::string readable = ListText(2, {SlotJson("readable")});
+    for (const bool hugeMain : {true, false}) {
+        WriteMain(hugeMain ? huge : readable);
+        WriteBackup(hugeMain ? readable : huge);
+        log.Clear();
+        EXPECT_EQ(Ids(Load()), std::vector<std::string>{"readable"}) << hugeMain;
+        EXPECT_TRUE(store.TooLargeToRead()) << hugeMain;
+        EXPECT_EQ(log.Count(LogLevel::Warning), hugeMain ? 1u : 0u);
+        EXPECT_EQ(RefusalOf(store, {Slot("new"), Slot("readable")}),
+                  StorageFailure::Kind::KeptTooLarge);
+        EXPECT_TRUE(test::ReadFileText(hugeMain ? store.Path() : store.BackupPath()) == huge);
+        EXPECT_TRUE(test::ReadFileText(hugeMain ? store.BackupPath() : store.Path()) == readable);
+        EXPECT_FALSE(SetAsideExists(store.Path()));
+    }
 }
 
 TEST(AStageManualSaveTest, IdentifiersAndTimestampsHaveTheirFormats) {
     const std::string id = AStageManualSave::NewId();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_NE(AStageManualSave::NewId(), id);
-    const std::string savedAt = AStageManualSave::FormatSavedAt(std::chrono::system_clock::now());
+    const std::string savedAt = AStageManualSave::SavedAtNow();
     EXPECT_TRUE(std::regex_match(savedAt, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
         << savedAt;
     EXPECT_EQ(AStageManualSaveStore::DefaultPath("/data/quillmere"),
               std::filesystem::path("/data/quillmere/a-stage-manual-saves.json"));
+}
+
+// Labels of slots saved with the clock far from now: no overflow past 2262 (nanoseconds since
+// 1970), no rounding toward 1970 before it, in the local time of two zones.
+TEST(AStageManualSaveTest, LabelsTellFarClocksRight) {
+    using std::chrono::seconds;
+    using std::chrono::sys_seconds;
+    struct Case {
+        std::int64_t seconds;
+        const char* utc;
+        const char* eightEast;
+    };
+    const Case cases[] = {
+        {0, "1970-01-01 00:00:00", "1970-01-01 08:00:00"},
+        {-1, "1969-12-31 23:59:59", "1970-01-01 07:59:59"},
+        {-2208988800, "1900-01-01 00:00:00", "1900-01-01 08:00:00"},
+        {-62135596800, "0001-01-01 00:00:00", "0001-01-01 08:00:00"},
+        {1714555800, "2024-05-01 09:30:00", "2024-05-01 17:30:00"},
+        {9223372037, "2262-04-11 23:47:17", "2262-04-12 07:47:17"},
+        {253402300799, "9999-12-31 23:59:59", "10000-01-01 07:59:59"},
+        {std::int64_t{1} << 62, "4611686018427387904 s", "4611686018427387904 s"},
+    };
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone == nullptr ? "" : zone;
+    for (const auto& [name, east] : {std::pair{"UTC0", false}, std::pair{"CST-8", true}}) {
+        setenv("TZ", name, 1);
+        tzset();
+        for (const Case& test : cases) {
+            EXPECT_EQ(AStageManualSave::FormatSavedAt(sys_seconds(seconds(test.seconds))),
+                      east ? test.eightEast : test.utc)
+                << test.seconds << " in " << name;
+        }
+    }
+    if (zone == nullptr) {
+        unsetenv("TZ");
+    } else {
+        setenv("TZ", saved.c_str(), 1);
+    }
+    tzset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/LogCapture.h"
 #include "platform/Preferences.h"
+#include "platform/StorageFailure.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -184,7 +185,12 @@ TEST(SaveWriteFaultTest, AKillAtAnyStepLeavesTheOldOrTheNewList) {
 
 TEST(SaveWriteFaultTest, AFailedStepReachesTheCallerAndLosesNothing) {
     LogCapture log;
-    for (const int error : {EIO, ENOSPC, EROFS}) {
+    const std::pair<int, StorageFailure::Kind> errors[] = {
+        {EIO, StorageFailure::Kind::Other},
+        {ENOSPC, StorageFailure::Kind::Full},
+        {EROFS, StorageFailure::Kind::ReadOnly},
+    };
+    for (const auto& [error, kind] : errors) {
         for (const Operation& operation : Operations()) {
             bool finished = false;
             for (int step = 1; !finished; ++step) {
@@ -200,6 +206,8 @@ TEST(SaveWriteFaultTest, AFailedStepReachesTheCallerAndLosesNothing) {
                     EXPECT_NE(std::string(failure.what()).find(std::strerror(error)),
                               std::string::npos)
                         << failure.what();
+                    // What the player is told depends on it.
+                    EXPECT_EQ(StorageFailure::KindOf(failure), kind) << failure.what();
                 }
                 finished = stepsSeen < step;
                 AtomicFile::SetStepHook(nullptr);

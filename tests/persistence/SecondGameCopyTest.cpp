@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/AStageManualSaveStore.h"
-#include "persistence/DataDirectoryLock.h"
+#include "platform/DataDirectoryLock.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -11,20 +11,10 @@ namespace {
 // saves: the save fails with the notice and the reason, and the save file stays untouched.
 TEST(SecondGameCopyTest, AGameStartedOnADirectoryInUseShowsTheSaveFailure) {
     test::TemporaryDirectory data;
-    ASSERT_EQ(DataDirectoryLock::Hold(data.Path()), std::nullopt);
+    ASSERT_FALSE(DataDirectoryLock::Hold(data.Path()).has_value());
     const auto script = data.Path() / "save.play";
-    test::WriteFileText(script,
-                        "wait-for NewGame\n"
-                        "click-until-gone NewGame 30\n"
-                        "wait-for ContinueQuote\n"
-                        "click-until-gone ContinueQuote 30\n"
-                        "wait-for MenuButton 30\n"
-                        "click MenuButton\n"
-                        "wait-for SaveProgress\n"
-                        "click SaveProgress\n"
-                        "wait-for \"Save Result\"\n"
-                        "expect-text \"Save Result\" "
-                        "\"保存失败，请检查设备存储空间后重试\"\n");
+    test::WriteFileText(
+        script, test::SaveFromTheRoomScript("保存失败，游戏正在另一个窗口中运行，请关闭它后重试"));
     std::string output;
     EXPECT_EQ(test::RunGame("--headless --fixed-step 0.02 --play-script " + script.string() +
                                 " --data-dir " + data.Path().string(),

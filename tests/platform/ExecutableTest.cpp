@@ -36,5 +36,27 @@ TEST(ExecutableTest, StartUpProblemsEndWithOneClearLine) {
     EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos);
 }
 
+// The sanitized game in a real window, started as a person would, without the tests'
+// suppression file: the GL driver's and D-Bus's allocations fail nothing, and a leak planted
+// anywhere else still fails the run.
+TEST(ExecutableTest, AWindowedSanitizedRunFailsOnlyOnARealLeak) {
+#if defined(__SANITIZE_ADDRESS__)
+    test::TemporaryDirectory data;
+    const std::string run = std::string(QUILLMERE_WITH_DISPLAY) + " " + QUILLMERE_BINARY +
+                            " --frames 5 --data-dir " + data.Path().string();
+    const std::string byHand = "env -u LSAN_OPTIONS -u LD_PRELOAD -u SDL_VIDEODRIVER ";
+    std::string output;
+    EXPECT_EQ(test::RunCommand(byHand + run, &output), 0) << output;
+    EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
+
+    const std::string planted = std::string("LD_PRELOAD=") + QUILLMERE_PLANTED_LEAK +
+                                " ASAN_OPTIONS=verify_asan_link_order=0 ";
+    EXPECT_NE(test::RunCommand(byHand + planted + run, &output), 0) << output;
+    EXPECT_NE(output.find("Direct leak of 240 byte(s)"), std::string::npos) << output;
+#else
+    GTEST_SKIP() << "an unsanitized build has no leak check";
+#endif
+}
+
 }  // namespace
 }  // namespace qm

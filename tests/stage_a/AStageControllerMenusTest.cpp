@@ -4,14 +4,23 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "content/RecordJson.h"
+#include "persistence/AStageManualSaveList.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/LogCapture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "stage_a/AStageControllerTestGame.h"
+#include "support/SaveFiles.h"
 
 namespace qm {
 namespace {
@@ -353,6 +362,160 @@ TEST(AStageControllerMenusTest, AFailedSaveKeepsTheListAndSaysSo) {
     game.Click("DismissNotice");
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::Pause);
 }
+
+// Another copy of the game, in a process of its own, that holds the data directory until this
+// object goes.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& dataDirectory) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(release_), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(release_[1]);
+            char byte = DataDirectoryLock::Hold(dataDirectory) ? 0 : 1;
+            if (write(ready[1], &byte, 1) == 1) {
+                [[maybe_unused]] const auto ended = read(release_[0], &byte, 1);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release_[0]);
+        char held = 0;
+        EXPECT_EQ(read(ready[0], &held, 1), 1);
+        EXPECT_EQ(held, 1) << "the other copy could not take the directory";
+        close(ready[0]);
+    }
+    ~OtherCopy() {
+        close(release_[1]);
+        waitpid(child_, nullptr, 0);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+private:
+    int release_[2]{};
+    pid_t child_ = -1;
+};
+
+// The folder refuses every change, even root's (the immutable attribute), while this lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_TRUE(SetImmutable(true)) << "cannot make " << folder << " read-only";
+    }
+    ~ReadOnlyFolder() {
+        SetImmutable(false);
+        close(fd_);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    bool SetImmutable(bool on) {
+        int flags = 0;
+        if (ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) {
+            return false;
+        }
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int fd_;
+};
+
+int FullDisk(const char* step, const std::filesystem::path&) {
+    return std::string(step) == "write" ? ENOSPC : 0;
+}
+
+// One cause of a refused save and deletion, made for real on the game's data directory, and
+// what the player reads then.
+struct Refusal {
+    const char* name;
+    // The save file the game starts with, besides one slot to delete.
+    std::function<void(const std::filesystem::path& data)> saveFiles;
+    // What stops the writes from the start on; it lasts as long as what it returns.
+    std::function<std::shared_ptr<void>(const std::filesystem::path& data)> stop;
+    const char* saveNotice;
+    const char* deletionNotice;
+};
+
+std::vector<Refusal> Refusals() {
+    // Written as text: a store would take the directory, and the other copy could not.
+    const auto oneSlot = [](const std::filesystem::path& data) {
+        test::WriteFileText(
+            AStageManualSaveStore::DefaultPath(data),
+            AStageManualSaveList::Text({RecordJson::Write(Slot("kept", StoryBeat::Numbers))}));
+    };
+    const auto nothing = [](const std::filesystem::path&) { return std::shared_ptr<void>(); };
+    return {
+        {"AnotherCopy", oneSlot,
+         [](const std::filesystem::path& data) { return std::make_shared<OtherCopy>(data); },
+         "保存失败，游戏正在另一个窗口中运行，请关闭它后重试",
+         "删除失败，游戏正在另一个窗口中运行，请关闭它后重试"},
+        {"ReadOnlyFolder", oneSlot,
+         [](const std::filesystem::path& data) { return std::make_shared<ReadOnlyFolder>(data); },
+         "保存失败，存档文件夹是只读的，无法写入", "删除失败，存档文件夹是只读的，无法写入"},
+        {"FullDisk", oneSlot,
+         [](const std::filesystem::path&) {
+             AtomicFile::SetStepHook(FullDisk);
+             return std::shared_ptr<void>(nullptr, [](void*) { AtomicFile::SetStepHook(nullptr); });
+         },
+         "保存失败，请检查设备存储空间后重试", "删除失败，请检查设备存储空间后重试"},
+        {"TooManyMemories",
+         [](const std::filesystem::path& data) {
+             test::WriteFileText(AStageManualSaveStore::DefaultPath(data),
+                                 test::SaveFileOfSize(AStageManualSaveStore::SizeLimit - 100,
+                                                      {Slot("kept", StoryBeat::Numbers)}));
+         },
+         nothing, "保存失败，存档太多，请先在回放存档中删除一些", nullptr},
+        {"SaveFileTooLargeToRead",
+         [oneSlot](const std::filesystem::path& data) {
+             const auto main = AStageManualSaveStore::DefaultPath(data);
+             oneSlot(data);
+             std::filesystem::rename(main, main.string() + ".bak");
+             test::WriteFileText(main,
+                                 test::SaveFileOfSize(AStageManualSaveStore::SizeLimit + 1, {}));
+         },
+         nothing, "保存失败，存档文件太大，无法读取，已原样保留",
+         "删除失败，存档文件太大，无法读取，已原样保留"},
+    };
+}
+
+class RefusedSaveTest : public testing::TestWithParam<Refusal> {};
+
+// Each refused save and deletion tells the player what stopped it, and the files keep what
+// they held.
+TEST_P(RefusedSaveTest, TheNoticeSaysWhy) {
+    const Refusal& refusal = GetParam();
+    test::TemporaryDirectory data;
+    refusal.saveFiles(data.Path());
+    const std::string before = test::ReadFileText(AStageManualSaveStore::DefaultPath(data.Path()));
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = data.Path();
+    const std::shared_ptr<void> stopped = refusal.stop(data.Path());
+    AStageTestGame game(setup);
+    const LogCapture log;
+    game.EnterRoom();
+    game.Click("MenuButton");
+    game.Click("SaveProgress");
+    EXPECT_EQ(LabelOf(game, "Save Result"), refusal.saveNotice);
+    if (refusal.deletionNotice != nullptr) {
+        game.Click("DismissNotice");
+        game.Click("ReturnHome");
+        game.Click("SaveList");
+        game.Click("DeleteSave0");
+        game.Click("ConfirmDelete");
+        EXPECT_EQ(LabelOf(game, "Save Result"), refusal.deletionNotice);
+    }
+    EXPECT_TRUE(test::ReadFileText(AStageManualSaveStore::DefaultPath(data.Path())) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, RefusedSaveTest, testing::ValuesIn(Refusals()),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace qm

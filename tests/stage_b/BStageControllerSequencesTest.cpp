@@ -371,7 +371,7 @@ TEST_F(BStageSequenceTest, AFailedSaveAndExitWarnsAndReturnsToTheConfirmation) {
     c.ExitGame();
     c.SaveAndExit();
     EXPECT_FALSE(engine_->QuitRequested());
-    EXPECT_EQ(c.MenuNotice(), BStageController::SaveFailedNotice);
+    EXPECT_EQ(c.MenuNotice(), "保存失败，请检查设备存储空间后重试");
     EXPECT_TRUE(c.HasUnsavedProgress());
     ASSERT_FALSE(log.Entries().empty());
     EXPECT_EQ(log.Entries().back().message.rfind(BStageController::SaveWarningPrefix, 0), 0u);

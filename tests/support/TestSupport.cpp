@@ -37,10 +37,28 @@ void WriteFileText(const std::filesystem::path& file, const std::string& text) {
     stream << text;
 }
 
+std::string SaveFromTheRoomScript(const std::string& notice) {
+    return "wait-for NewGame\n"
+           "click-until-gone NewGame 30\n"
+           "wait-for ContinueQuote\n"
+           "click-until-gone ContinueQuote 30\n"
+           "wait-for MenuButton 30\n"
+           "click MenuButton\n"
+           "wait-for SaveProgress\n"
+           "click SaveProgress\n"
+           "wait-for \"Save Result\"\n"
+           "expect-text \"Save Result\" \"" +
+           notice + "\"\n";
+}
+
 int RunGame(const std::string& arguments, std::string* output, const std::string& environment) {
-    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
-                                QUILLMERE_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    return RunCommand((environment.empty() ? "" : "env " + environment + " ") + QUILLMERE_BINARY +
+                          " " + arguments,
+                      output);
+}
+
+int RunCommand(const std::string& command, std::string* output) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) {
         return -1;
     }

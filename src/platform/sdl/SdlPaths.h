@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace qm {
 
@@ -9,8 +10,9 @@ class SdlPaths {
 public:
     // The folder of the running executable; empty when SDL cannot tell.
     static std::filesystem::path ExecutableDirectory();
-    // The user's writable folder for the game's files; empty when there is none.
-    static std::filesystem::path PreferenceDirectory();
+    // The user's writable folder for the game's files, made when missing; empty, with the
+    // reason in `failure`, when there is none.
+    static std::filesystem::path PreferenceDirectory(std::string& failure);
 };
 
 }  // namespace qm

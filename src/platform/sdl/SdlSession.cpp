@@ -28,6 +28,9 @@ bool SdlSession::Start(std::string& failure) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     AllowLandscapeOnly();
+    // SDL would turn SIGINT and SIGTERM into the quit a closed window sends; the engine tells
+    // them apart (QuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 #ifndef __ANDROID__
     SDL_LogSetOutputFunction(&ToGameLog, nullptr);
 #endif

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/FileReader.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/sdl/LoadedLibraries.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace qm {
@@ -28,6 +31,16 @@ std::filesystem::path IconFile() {
         }
     }
     return {};
+}
+
+// A stored number as pixels; one that is no number, or absurdly far, counts as none.
+int StoredPixels(const Preferences& stored, const char* key, int fallback) {
+    const float value = stored.GetFloat(key, static_cast<float>(fallback));
+    constexpr float Farthest = 1.0e6f;
+    if (!std::isfinite(value) || std::fabs(value) > Farthest) {
+        return fallback;
+    }
+    return static_cast<int>(std::lround(value));
 }
 
 // A driver the user chose is theirs to keep, offscreen too.
@@ -73,6 +86,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const EngineOptions& options, Preferences& preferences, std::string& failure) {
+    const LoadedLibraries before;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure = std::string("No video device: ") + SDL_GetError();
         return false;
@@ -105,6 +119,9 @@ bool SdlWindow::Open(const EngineOptions& options, Preferences& preferences, std
         failure = std::string("No window: ") + SDL_GetError();
         return false;
     }
+    if (options.restoreWindow && !fullscreen) {
+        KeepFrameOnDisplay();
+    }
     SetIcon();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
@@ -118,6 +135,7 @@ bool SdlWindow::Open(const EngineOptions& options, Preferences& preferences, std
         return false;
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    before.KeepLaterOnes();
     return true;
 }
 
@@ -127,30 +145,83 @@ SdlWindow::Placement SdlWindow::RestoredPlacement(const EngineOptions& options,
     if (!options.restoreWindow) {
         return placement;
     }
-    placement.width = static_cast<int>(stored.GetFloat(WidthKey, float(placement.width)));
-    placement.height = static_cast<int>(stored.GetFloat(HeightKey, float(placement.height)));
-    if (placement.width < 160 || placement.height < 90) {
+    placement.width = StoredPixels(stored, WidthKey, placement.width);
+    placement.height = StoredPixels(stored, HeightKey, placement.height);
+    if (placement.width < MinimumWidth || placement.height < MinimumHeight) {
         placement.width = options.windowWidth;
         placement.height = options.windowHeight;
     }
+    int display = 0;
     if (stored.HasKey(XKey) && stored.HasKey(YKey)) {
-        placement.x = static_cast<int>(stored.GetFloat(XKey, 0.0f));
-        placement.y = static_cast<int>(stored.GetFloat(YKey, 0.0f));
+        placement.x = StoredPixels(stored, XKey, 0);
+        placement.y = StoredPixels(stored, YKey, 0);
         // A display unplugged since then would leave the window out of sight.
-        placement.placed = OnSomeDisplay(placement.x, placement.y);
+        display = DisplayAt(placement.x, placement.y);
+        placement.placed = display >= 0;
     }
+    FitInto(placement, UsableArea(std::max(display, 0)), {});
     return placement;
 }
 
-bool SdlWindow::OnSomeDisplay(int x, int y) {
+int SdlWindow::DisplayAt(int x, int y) {
     const SDL_Point corner{x, y};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds;
         if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
-            return true;
+            return display;
         }
     }
-    return false;
+    return -1;
+}
+
+SDL_Rect SdlWindow::UsableArea(int display) {
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        SDL_GetDisplayBounds(display, &area);
+    }
+    return area;
+}
+
+// The window with its frame no larger than the area and, when it has a place, inside it, title
+// bar included; a remembered window that already fits stays as it was.
+void SdlWindow::FitInto(Placement& placement, const SDL_Rect& area, const Frame& frame) {
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const int across = frame.left + frame.right;
+    const int down = frame.top + frame.bottom;
+    placement.width = std::max(MinimumWidth, std::min(placement.width, area.w - across));
+    placement.height = std::max(MinimumHeight, std::min(placement.height, area.h - down));
+    if (placement.placed) {
+        placement.x = std::clamp(
+            placement.x, area.x + frame.left,
+            std::max(area.x + frame.left, area.x + area.w - frame.right - placement.width));
+        placement.y = std::clamp(
+            placement.y, area.y + frame.top,
+            std::max(area.y + frame.top, area.y + area.h - frame.bottom - placement.height));
+    }
+}
+
+// The frame the window manager added is known only now; a window it pushes past the display
+// is brought back.
+void SdlWindow::KeepFrameOnDisplay() {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0) {
+        return;
+    }
+    Placement placement;
+    WindowPosition(placement.x, placement.y);
+    WindowSize(placement.width, placement.height);
+    placement.placed = true;
+    const Placement before = placement;
+    FitInto(placement, UsableArea(std::max(0, SDL_GetWindowDisplayIndex(window_))), frame);
+    if (placement.width != before.width || placement.height != before.height) {
+        SDL_SetWindowSize(window_, placement.width, placement.height);
+    }
+    if (placement.x != before.x || placement.y != before.y) {
+        SDL_SetWindowPosition(window_, placement.x, placement.y);
+    }
 }
 
 void SdlWindow::SetIcon() {

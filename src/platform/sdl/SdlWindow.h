@@ -9,6 +9,7 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_Rect;
 
 namespace qm {
 
@@ -17,7 +18,8 @@ class Preferences;
 
 // The SDL window with its OpenGL ES 3.0 context, vsync where the driver allows it. A player's
 // window comes back where it was: its size, position and full-screen state live in the
-// preferences when the options ask to remember them.
+// preferences when the options ask to remember them, and come back fitted to the display it
+// opens on, whatever the preferences say.
 class SdlWindow {
 public:
     static constexpr const char* WidthKey = "Quillmere.WindowWidth";
@@ -25,6 +27,8 @@ public:
     static constexpr const char* XKey = "Quillmere.WindowX";
     static constexpr const char* YKey = "Quillmere.WindowY";
     static constexpr const char* FullscreenKey = "Quillmere.Fullscreen";
+    static constexpr int MinimumWidth = 160;
+    static constexpr int MinimumHeight = 90;
 
     static constexpr const char* NoDisplayMessage =
         "no display: set DISPLAY, or run with --headless";
@@ -70,8 +74,19 @@ private:
         int height = 0;
         bool placed = false;  // x and y are known
     };
+    // What a window manager draws around the window, in pixels.
+    struct Frame {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+    };
     static Placement RestoredPlacement(const EngineOptions& options, const Preferences& stored);
-    static bool OnSomeDisplay(int x, int y);
+    // The display whose bounds hold the point, or -1.
+    static int DisplayAt(int x, int y);
+    static SDL_Rect UsableArea(int display);
+    static void FitInto(Placement& placement, const SDL_Rect& area, const Frame& frame);
+    void KeepFrameOnDisplay();
     void SetIcon();
     FramePixels ReadFrame() const;
     void NoteWindowedPlacement();

@@ -148,10 +148,13 @@ std::optional<ResolvedFace> ResolveFamily(const FontDescriptor& descriptor) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a few bytes of its parsed configuration unreachable for the life of the
-// process; without frame pointers in the library, only its name can tell LeakSanitizer so.
+// The sanitized build's own suppressions, for runs started by hand as well as the tests' (their
+// file adds more). Fontconfig keeps a few bytes of its parsed configuration unreachable for the
+// life of the process, and D-Bus, which SDL opens for a desktop window, its process-wide state;
+// without frame pointers in those libraries, only their names can tell LeakSanitizer so. A leak
+// allocated anywhere else still fails the run.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

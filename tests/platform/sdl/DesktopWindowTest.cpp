@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -130,6 +132,57 @@ TEST_F(DesktopWindowTest, AStoredPlaceOffEveryDisplayOpensCentred) {
     EXPECT_EQ(Size(*engine), std::make_pair(700, 400));
     engine.reset();
     EXPECT_GT(Stored(SdlWindow::XKey), -50000.0f);
+}
+
+// Whatever window the preferences remember, the game starts, and its window fits the display
+// (1024 x 768 for SDL's offscreen driver), kept where it was when it already fitted.
+TEST_F(DesktopWindowTest, StoredWindowsComeBackFittedToTheDisplay) {
+    struct Case {
+        const char* name;
+        float width, height;
+        std::optional<std::pair<float, float>> place;
+        SDL_Rect expected;
+    };
+    const Case cases[] = {
+        {"wider than any window", 16385, 720, std::nullopt, {0, 24, 1024, 720}},
+        {"a billion pixels", 1e9f, 1e9f, std::nullopt, {0, 24, 1024, 720}},
+        {"past any pixel", 1e30f, -1e30f, std::nullopt, {0, 24, 1024, 720}},
+        {"larger than the display, at its corner",
+         3000,
+         3000,
+         std::pair{0.0f, 0.0f},
+         {0, 0, 1024, 768}},
+        {"spilling past the right and bottom",
+         800,
+         600,
+         std::pair{900.0f, 700.0f},
+         {224, 168, 800, 600}},
+        {"a place past any pixel", 800, 600, std::pair{1e30f, -1e30f}, {0, 0, 800, 600}},
+        {"on the display already", 700, 400, std::pair{100.0f, 50.0f}, {100, 50, 700, 400}},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove(data_.Path() / "preferences.json");
+        {
+            Preferences preferences(data_.Path() / "preferences.json");
+            preferences.SetFloat(SdlWindow::WidthKey, test.width);
+            preferences.SetFloat(SdlWindow::HeightKey, test.height);
+            if (test.place) {
+                preferences.SetFloat(SdlWindow::XKey, test.place->first);
+                preferences.SetFloat(SdlWindow::YKey, test.place->second);
+            }
+            preferences.Flush();
+        }
+        auto engine = Open(1280, 720, true);
+        ASSERT_FALSE(engine->Headless()) << test.name;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr) << test.name;
+        SDL_Rect shown{};
+        SDL_GetWindowPosition(window, &shown.x, &shown.y);
+        SDL_GetWindowSize(window, &shown.w, &shown.h);
+        EXPECT_EQ(std::tie(shown.x, shown.y, shown.w, shown.h),
+                  std::tie(test.expected.x, test.expected.y, test.expected.w, test.expected.h))
+            << test.name << ": " << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
+    }
 }
 
 // The writer works in real time while the test steps the game clock by hand.
