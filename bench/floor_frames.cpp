@@ -3,15 +3,24 @@
 //                                      what a changed frame of the game is compared with
 //   bench_floor_frames --clear-and-wait [SECONDS]
 //                                      opens a window, clears it once and waits for events:
-//                                      the floor of start-up, memory and a still screen's CPU
+//                                      the floor of start-up, memory and a still screen's CPU;
+//                                      prints its first frame's seconds since exec and, at the
+//                                      end, its peak resident memory
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,6 +143,22 @@ void FourBlendedLayers(benchmark::State& state) {
 }
 BENCHMARK(FourBlendedLayers)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Seconds since exec, from the start time the kernel keeps in clock ticks since boot, as the
+// game's --stats measures its first frame.
+double SecondsSinceExec() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 0; index < 20 && fields >> field; ++index) {
+    }
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9 -
+           std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 int ClearAndWait(int seconds) {
     Window window;
     if (!window.Open()) {
@@ -142,6 +167,8 @@ int ClearAndWait(int seconds) {
     glClearColor(0.3f, 0.2f, 0.1f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window.window);
+    std::printf("first_frame_seconds %.4f\n", SecondsSinceExec());
+    std::fflush(stdout);
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(seconds) * 1000U;
     SDL_Event event;
     while (SDL_GetTicks() < end) {
@@ -150,6 +177,9 @@ int ClearAndWait(int seconds) {
             break;
         }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_rss_mib %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }
 

@@ -49,7 +49,11 @@ bool HasAssetsFolder(const std::filesystem::path& assets) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
-    resources_ = Resources({assetsDirectory_ / "Resources", generatedDirectory_});
+    std::vector<std::filesystem::path> roots{assetsDirectory_ / "Resources", generatedDirectory_};
+    if (!options_.resourcesOverlay.empty()) {
+        roots.insert(roots.begin(), options_.resourcesOverlay);
+    }
+    resources_ = Resources(std::move(roots));
     preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
                                                       : dataDirectory_ / "preferences.json");
     preferences_.Load();
@@ -214,9 +218,10 @@ void Engine::PaceFrame() {
 }
 
 // A still screen (nothing presented, nothing due within a frame) sleeps until the next due work,
-// woken early by input or a worker's result; other frames keep the frame limit.
+// woken early by input or a worker's result; other frames keep the frame limit. A run of a set
+// number of frames is a set time, so its frames keep coming at the frame rate.
 void Engine::WaitForNextFrame() {
-    if (!window_) {
+    if (!window_ || options_.frameLimit) {
         WaitForFrameLimit();
         return;
     }

@@ -17,6 +17,8 @@ struct EngineOptions {
     std::filesystem::path dataDirectory;       // empty: QUILLMERE_DATA_DIR, else SDL's pref path
     std::filesystem::path assetsDirectory;     // empty: found beside the executable
     std::filesystem::path generatedDirectory;  // empty: found beside the executable
+    // Resources looked up here before the assets' and the pack's; tests swap in small files.
+    std::filesystem::path resourcesOverlay;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

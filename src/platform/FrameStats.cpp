@@ -99,15 +99,18 @@ nlohmann::json SecondsOrNull(double seconds) {
 }  // namespace
 
 FrameStats::Scope::Scope(const char* what, Work work)
-    : stats_(frameInProgress), what_(what), work_(work), start_(std::chrono::steady_clock::now()) {}
+    : stats_(frameInProgress),
+      what_(what),
+      work_(work),
+      start_(stats_ != nullptr ? stats_->clock_() : std::chrono::steady_clock::time_point()) {}
 
 FrameStats::Scope::~Scope() {
     if (stats_ != nullptr && stats_ == frameInProgress) {
-        stats_->Add(what_, Milliseconds(std::chrono::steady_clock::now() - start_), work_);
+        stats_->Add(what_, Milliseconds(stats_->clock_() - start_), work_);
     }
 }
 
-FrameStats::FrameStats() {
+FrameStats::FrameStats(Clock clock) : clock_(std::move(clock)) {
     longest_.reserve(LongestKept + 1);
     longestGame_.reserve(LongestKept + 1);
 }
@@ -118,12 +121,12 @@ void FrameStats::BeginFrame() {
     current_.shareCount = 0;
     current_.graphicsMilliseconds = 0.0;
     picturesWaiting_ = 0;
-    frameStart_ = std::chrono::steady_clock::now();
+    frameStart_ = clock_();
 }
 
 void FrameStats::EndFrame() {
     frameInProgress = nullptr;
-    current_.milliseconds = Milliseconds(std::chrono::steady_clock::now() - frameStart_);
+    current_.milliseconds = Milliseconds(clock_() - frameStart_);
     if (stepped_++ == 0) {
         firstFrameMilliseconds_ = current_.milliseconds;
         return;
@@ -135,7 +138,7 @@ void FrameStats::EndFrame() {
 }
 
 double FrameStats::MillisecondsIntoFrame() const {
-    return Milliseconds(std::chrono::steady_clock::now() - frameStart_);
+    return Milliseconds(clock_() - frameStart_);
 }
 
 void FrameStats::FramePresented() {

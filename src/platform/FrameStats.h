@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,10 @@ public:
     };
 
     static constexpr std::size_t LongestKept = 10;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    FrameStats();
+    // Frames and scopes are timed by `clock`: the steady clock, or a test's.
+    explicit FrameStats(Clock clock = &std::chrono::steady_clock::now);
 
     void BeginFrame();
     void EndFrame();
@@ -81,6 +84,7 @@ public:
 private:
     void Add(const char* what, double milliseconds, Work work);
 
+    Clock clock_;
     std::uint64_t stepped_ = 0;
     double firstFrameMilliseconds_ = 0.0;
     FrameTimeHistogram all_;

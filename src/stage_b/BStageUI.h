@@ -140,6 +140,8 @@ private:
     static constexpr const char* PitcherTakenRoom = "Living1PitcherTaken";
     // The sink with its right door open, patched in where both doors are open.
     static constexpr std::int32_t RightSinkDoorPage = 59;
+    // The kettle's close-up with every heater button pressed in, the pressed ones' source.
+    static constexpr const char* HeaterPressedPage = "KettleHeated";
 
     Motion MotionNow() const;
     static std::int32_t PageOf(const BStageProgress& progress, const Motion& motion);

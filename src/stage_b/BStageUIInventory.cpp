@@ -113,15 +113,12 @@ void BStageUI::DrawInventory() {
     const auto showcased = owner_.ShowcasedItem();
     for (std::int32_t slot = 0; slot < BStageProgress::ItemsPerPage; ++slot) {
         const std::int32_t position = slot + BStageProgress::ItemsPerPage * progress.inventoryPage;
-        std::optional<BItem> item;
-        if (position >= 0 && position < static_cast<std::int32_t>(inventory.size())) {
-            item = static_cast<BItem>(inventory[static_cast<std::size_t>(position)]);
-        }
+        const bool filled = position >= 0 && position < static_cast<std::int32_t>(inventory.size());
+        const BItem item =
+            filled ? static_cast<BItem>(inventory[static_cast<std::size_t>(position)]) : BItem{};
         // The showcased item is shown large instead.
-        if (item && item == showcased) {
-            item.reset();
-        }
-        const bool selected = item && static_cast<std::int32_t>(*item) == progress.selectedItem;
+        const bool shown = filled && item != showcased;
+        const bool selected = shown && static_cast<std::int32_t>(item) == progress.selectedItem;
         const qm::Rect area =
             P(SlotLeft, SlotTops[static_cast<std::size_t>(slot)], SlotWidth, SlotHeight);
         const std::string index = std::to_string(slot);
@@ -133,9 +130,9 @@ void BStageUI::DrawInventory() {
             .AddBehaviour<PaperCardGraphic>()
             .SetRaycastTarget(false);
         Image& box = Box("Inventory " + index, *content_, area, selected ? Cyan : White, false);
-        const ItemText* text = item ? TextOf(*item) : nullptr;
+        const ItemText* text = shown ? TextOf(item) : nullptr;
         if (text != nullptr) {
-            if (const std::shared_ptr<Texture> picture = Item(ItemPath(*item))) {
+            if (const std::shared_ptr<Texture> picture = Item(ItemPath(item))) {
                 FittedPicture(text->enumName, box.GetElement(), SlotPicture, SlotWidth, SlotHeight,
                               picture);
             }

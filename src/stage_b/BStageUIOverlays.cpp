@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -60,6 +61,107 @@ constexpr std::array SideboardDoors{
                   95, hotspot::SideboardRightCompartment},
 };
 
+// What a screen's own page cannot show of the room's state, cut in place from a page painted in
+// that state: the screwdriver still by the lamp, the sink's screws out and doors open, the candle
+// on the study's table, the moth on the specimen board and its label once the wings are spread,
+// the specimen book opened, the sideboard's drawer and door open, the curtain loosed. Each part of
+// a page has one patch at a time: the first that applies.
+struct StatePatch {
+    BScreen screen;
+    bool (*when)(const BStageProgress&);
+    const char* page;
+    hotspot::PixelRect area;
+};
+
+using P = BStageProgress;
+namespace H = hotspot;
+
+bool Light(const P& p) {
+    return !p.curtainClosed;
+}
+
+constexpr std::array StatePatches{
+    StatePatch{BScreen::Bedroom, [](const P& p) { return !p.screwdriverTaken; },
+               "BedroomScrewdriver", H::BedroomScrewdriverPatch},
+    StatePatch{BScreen::Bedroom, [](const P& p) { return p.sinkLeftOpen && !p.bedroomKeyTaken; },
+               "BedroomSinkLeftOpen", H::BedroomSinkLeftPatch},
+    StatePatch{BScreen::Bedroom, [](const P& p) { return p.sinkLeftOpen; },
+               "BedroomSinkLeftOpenEmpty", H::BedroomSinkLeftPatch},
+    StatePatch{BScreen::Bedroom, [](const P& p) { return (p.sinkScrews & 1) != 0; },
+               "BedroomSinkLeftUnscrewed", H::BedroomSinkLeftPatch},
+    StatePatch{BScreen::Bedroom, [](const P& p) { return p.sinkRightOpen; }, "BedroomSinkRightOpen",
+               H::BedroomSinkRightPatch},
+    StatePatch{BScreen::Bedroom, [](const P& p) { return (p.sinkScrews & 2) != 0; },
+               "BedroomSinkRightUnscrewed", H::BedroomSinkRightPatch},
+    StatePatch{BScreen::Cups, [](const P& p) { return p.sinkLeftOpen && !p.bedroomKeyTaken; },
+               "CupsSinkLeftOpen", H::CupsSinkLeftPatch},
+    StatePatch{BScreen::Cups, [](const P& p) { return p.sinkLeftOpen; }, "CupsSinkLeftOpenEmpty",
+               H::CupsSinkLeftPatch},
+    StatePatch{BScreen::Cups, [](const P& p) { return (p.sinkScrews & 1) != 0; },
+               "CupsSinkLeftUnscrewed", H::CupsSinkLeftPatch},
+    StatePatch{BScreen::Cups, [](const P& p) { return p.sinkRightOpen; }, "CupsSinkRightOpen",
+               H::CupsSinkRightPatch},
+    StatePatch{BScreen::Cups, [](const P& p) { return (p.sinkScrews & 2) != 0; },
+               "CupsSinkRightUnscrewed", H::CupsSinkRightPatch},
+    StatePatch{BScreen::Study, [](const P& p) { return !p.candleTaken; }, "StudyCandle",
+               H::StudyCandlePatch},
+    StatePatch{BScreen::Specimen, [](const P& p) { return p.mothOpen; }, "SpecimenSpread",
+               H::SpecimenLabelPatch},
+    StatePatch{BScreen::Living1, [](const P& p) { return p.mothOpen && Light(p); },
+               "Living1MothSpread", H::LivingBoardPatch},
+    StatePatch{BScreen::Living1, [](const P& p) { return p.mothOpen; }, "Living1MothSpreadDark",
+               H::LivingBoardPatch},
+    StatePatch{BScreen::Living1, [](const P& p) { return p.mothPlaced && Light(p); },
+               "Living1MothPlaced", H::LivingBoardPatch},
+    StatePatch{BScreen::Living1, [](const P& p) { return p.mothPlaced; }, "Living1MothPlacedDark",
+               H::LivingBoardPatch},
+    StatePatch{BScreen::Living2, [](const P& p) { return p.mothFallen && !p.mothTaken; },
+               "Living2FallenMoth", H::LivingFallenMothPatch},
+    StatePatch{BScreen::Living3, [](const P& p) { return p.syringeTaken && Light(p); },
+               "Living3BookEmpty", H::LivingBookPatch},
+    StatePatch{BScreen::Living3, [](const P& p) { return p.syringeTaken; }, "Living3BookEmptyDark",
+               H::LivingBookPatch},
+    StatePatch{BScreen::Living3, [](const P& p) { return p.syringeRevealed && Light(p); },
+               "Living3BookOpen", H::LivingBookPatch},
+    StatePatch{BScreen::Living3, [](const P& p) { return p.syringeRevealed; },
+               "Living3BookOpenDark", H::LivingBookPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.curtainBoltLoose && Light(p); },
+               "Living4CurtainLoose", H::LivingCurtainLoosePatch},
+    StatePatch{BScreen::Living4,
+               [](const P& p) { return p.sideboardLeftOpen && p.wrenchTaken && Light(p); },
+               "Living4DrawerEmpty", H::LivingDrawerPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardLeftOpen && p.wrenchTaken; },
+               "Living4DrawerEmptyDark", H::LivingDrawerPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardLeftOpen && Light(p); },
+               "Living4DrawerOpen", H::LivingDrawerPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardLeftOpen; },
+               "Living4DrawerOpenDark", H::LivingDrawerPatch},
+    StatePatch{BScreen::Living4,
+               [](const P& p) { return p.sideboardRightOpen && p.studyKeyTaken && Light(p); },
+               "Living4CupboardEmpty", H::LivingCupboardPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardRightOpen && p.studyKeyTaken; },
+               "Living4CupboardEmptyDark", H::LivingCupboardPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardRightOpen && Light(p); },
+               "Living4CupboardOpen", H::LivingCupboardPatch},
+    StatePatch{BScreen::Living4, [](const P& p) { return p.sideboardRightOpen; },
+               "Living4CupboardOpenDark", H::LivingCupboardPatch},
+};
+
+// The patches a record shows: for each part of its screen's page, the first that applies.
+std::vector<const StatePatch*> PatchesOf(const BStageProgress& p) {
+    std::vector<const StatePatch*> shown;
+    for (const StatePatch& patch : StatePatches) {
+        const auto samePart = [&patch](const StatePatch* other) {
+            return other->area.x == patch.area.x && other->area.y == patch.area.y;
+        };
+        if (patch.screen == p.screen && patch.when(p) &&
+            std::none_of(shown.begin(), shown.end(), samePart)) {
+            shown.push_back(&patch);
+        }
+    }
+    return shown;
+}
+
 bool Drawn(const SideboardDoor& door, const BStageProgress& p, const BStageUI::Motion& motion) {
     return p.screen == BScreen::Sideboard && (p.*door.open || motion.swingingLeftDoor == door.left);
 }
@@ -74,6 +176,12 @@ std::vector<std::string> BStageUI::PagesOf(const BStageProgress& p, const Motion
     if (ShowsBothSinkDoorsOpen(p)) {
         pages.push_back(std::to_string(RightSinkDoorPage));
     }
+    for (const StatePatch* patch : PatchesOf(p)) {
+        pages.emplace_back(patch->page);
+    }
+    if (p.screen == BScreen::Kettle && (p.kettleStage > 1 || p.heatStep > 0)) {
+        pages.emplace_back(HeaterPressedPage);
+    }
     for (const SideboardDoor& door : SideboardDoors) {
         if (Drawn(door, p, motion)) {
             pages.push_back(std::to_string(door.doorPage));
@@ -86,6 +194,11 @@ std::vector<std::string> BStageUI::PagesOf(const BStageProgress& p, const Motion
 }
 
 void BStageUI::DrawStateOverlays() {
+    for (const StatePatch* patch : PatchesOf(*owner_.Progress())) {
+        const qm::Rect area = P(patch->area);
+        Raw(std::string("State patch ") + patch->page, *content_, area, NamedPage(patch->page),
+            area);
+    }
     switch (owner_.Progress()->screen) {
         case BScreen::Specimen:
             DrawSpecimenMoth();

@@ -286,7 +286,6 @@ constexpr std::array<std::int32_t, 9> BakedClosePages{71, 73, 74, 89, 94, 102, 1
 
 constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color PressedHeater{0.57f, 0.56f, 0.52f, 1.0f};
 constexpr qm::Rect Whole{0.0f, 0.0f, 1.0f, 1.0f};
 
 bool IsLivingView(S screen) {
@@ -599,12 +598,14 @@ void BStageUI::DrawHeaterButtons() {
     if (p.kettleStage < 1) {
         return;
     }
+    // A pressed button is cut from the pad as the boiling water leaves it, every button in.
+    const float shade = EnvironmentOpacity() > 0.0f && !PreDarkenedBackground() ? 0.6f : 1.0f;
     for (std::size_t i = 0; i < H::HeaterButtons.size(); ++i) {
         const qm::Rect area = P(H::HeaterButtons[i]);
         const auto step = static_cast<std::int32_t>(i);
         if (p.kettleStage > 1 || step < p.heatStep) {
-            Box("Pressed heater button " + std::to_string(i), *content_, area, PressedHeater,
-                false);
+            Raw("Pressed heater button " + std::to_string(i), *content_, area,
+                NamedPage(HeaterPressedPage), area, Color{shade, shade, shade, 1.0f});
         }
         if (p.kettleStage == 1) {
             Hot("heat" + std::to_string(i), area);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/ClipFolder.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -9,12 +11,21 @@ namespace {
 
 const std::string Scripts = std::string(QUILLMERE_TEST_FIXTURES) + "/../e2e/";
 
+// The game as main() composes it plays the whole script. Its assets are a copy of the shipped
+// ones with a one-second clip for the ending film: WholeGameTest plays the real film.
 TEST(PlayScriptRunTest, WholeGameFromTitleThroughTheEndingBackToTitle) {
     test::TemporaryDirectory data;
+    const std::filesystem::path assets = data.Path() / "assets";
+    std::filesystem::copy(QUILLMERE_DEFAULT_ASSETS_DIR, assets,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(assets / "Resources" / "BStage");
+    std::filesystem::copy_file(test::ClipFolder("one-second").Path("sound.mp4"),
+                               assets / "Resources" / "BStage" / "Ending.mp4");
     std::string output;
-    const int exitCode = test::RunGame("--headless --play-script " + Scripts +
-                                           "whole-game.play --data-dir " + data.Path().string(),
-                                       &output);
+    const int exitCode =
+        test::RunGame("--headless --play-script " + Scripts + "whole-game.play --data-dir " +
+                          (data.Path() / "data").string() + " --assets " + assets.string(),
+                      &output);
     EXPECT_EQ(exitCode, 0) << output;
     EXPECT_EQ(output.find("Unknown scene"), std::string::npos) << output;
     EXPECT_EQ(output.find("quillmere error: "), std::string::npos) << output;

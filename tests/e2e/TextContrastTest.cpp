@@ -35,6 +35,7 @@
 #include "platform/ui/Text.h"
 #include "session/GameSession.h"
 #include "support/ContrastRatio.h"
+#include "support/ShortFilms.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -389,7 +390,7 @@ std::string Walk() {
 
 class TextContrastWalk {
 public:
-    TextContrastWalk() : engine_(Options(data_.Path())) {
+    TextContrastWalk() : engine_(Options(data_.Path(), films_.Path())) {
         AudioEngine::AddTo(engine_);
         std::string failure;
         started_ = engine_.Start(failure);
@@ -433,13 +434,15 @@ public:
     const std::vector<Failure>& Failures() const { return failures_; }
 
 private:
-    static EngineOptions Options(const fs::path& data) {
+    static EngineOptions Options(const fs::path& data, const fs::path& films) {
         EngineOptions options;
         options.dataDirectory = data;
         options.headless = false;
         options.windowWidth = Width;
         options.windowHeight = Height;
         options.fixedStep = PlayScriptRunner::FrameSeconds;
+        // The film's texts are its own pictures; it is read at one second, not eighty.
+        options.resourcesOverlay = films;
         return options;
     }
 
@@ -506,6 +509,7 @@ private:
     }
 
     test::TemporaryDirectory data_;
+    test::ShortFilms films_;
     GameSession session_;
     Engine engine_;
     bool started_ = false;

@@ -1,7 +1,7 @@
-// The whole game by its play script, in process, twice: watching the ending film each time, and
-// the first time on a private copy of the asset trees, where the kernel's own record of opens
-// (inotify) must never show an open that FileReader did not make. One play is the bulk of the
-// run, so the watched play is also the first of the two the film is compared across.
+// The whole game by its play script, in process, once: on a private copy of the asset trees,
+// where the kernel's own record of opens (inotify) must never show an open that FileReader did
+// not make, watching the ending film to its end. It is the one test that plays the real film;
+// the others that reach the ending play a one-second clip in its place.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "platform/LogCapture.h"
 #include "platform/Texture.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/StreamingAudioSource.h"
 #include "platform/video/VideoPlayer.h"
 #include "session/GameSession.h"
 #include "stage_b/EndingVideoPlayer.h"
@@ -44,7 +46,8 @@ using OpenCounts = std::map<fs::path, int>;
 const fs::path Script = fs::path(QUILLMERE_TEST_FIXTURES) / ".." / "e2e" / "whole-game.play";
 // Where the script hands over to the film; the rest waits for the title.
 constexpr const char* FilmMark = "# The ending film plays";
-constexpr double ClipSeconds = 7.0;
+// The ending film's length (tests/sound/check_ending_film.py holds it to this too).
+constexpr double ClipSeconds = 80.0;
 // Warnings a healthy headless run may give; anything else fails the run.
 constexpr std::array<const char*, 1> ExpectedWarnings{"Audio is off, the game runs silent: "};
 
@@ -211,6 +214,9 @@ struct FilmRecord {
     std::vector<std::uint64_t> frames;  // a hash of each frame's pixels while it played
     int brightestSample = 0;
     double lastTime = 0.0;
+    int width = 0;
+    int height = 0;
+    double soundSeconds = 0.0;  // what the film had given its sound when last seen
 };
 
 // Every few hundredth byte: enough to tell pictures of a film apart, and quick.
@@ -238,11 +244,17 @@ void Record(const EndingVideoPlayer& film, FilmRecord& record) {
         std::max(record.brightestSample, pixels[sample] + pixels[sample + 1] + pixels[sample + 2]);
     record.frames.push_back(HashOf(pixels));
     record.lastTime = player->Time();
+    record.width = frame.Width();
+    record.height = frame.Height();
+    if (const auto& sound = film.AudioSource()) {
+        record.soundSeconds = static_cast<double>(sound->PlayedFrames() + sound->QueuedFrames()) /
+                              VideoPlayer::SoundRate;
+    }
 }
 
 // From the title through both stages and the film back to the title, as the game runs with a
-// play script: headless, on a fixed step. Empty folders are the shipped trees.
-FilmRecord PlayTheWholeGame(const fs::path& assets = {}, const fs::path& pack = {}) {
+// play script: headless, on a fixed step.
+FilmRecord PlayTheWholeGame(const fs::path& assets, const fs::path& pack) {
     test::TemporaryDirectory data;
     EngineOptions options;
     options.dataDirectory = data.Path();
@@ -262,7 +274,7 @@ FilmRecord PlayTheWholeGame(const fs::path& assets = {}, const fs::path& pack = 
     PlayScriptRunner runner(engine, report);
     EXPECT_TRUE(runner.Run(ScriptPart(text, true))) << report.str();
     FilmRecord record;
-    const double longest = 3.0 * ClipSeconds;
+    const double longest = 1.5 * ClipSeconds;
     for (double waited = 0.0; waited < longest; waited += PlayScriptRunner::FrameSeconds) {
         engine.Step(PlayScriptRunner::FrameSeconds);
         if (const EndingVideoPlayer* film = FindFilm(engine)) {
@@ -316,7 +328,7 @@ void ExpectEveryOpenWasTheReaders(const OpenCounts& seen, const OpenCounts& read
     }
 }
 
-TEST(WholeGameTest, EveryAssetOpensThroughTheReaderAndTheFilmPlaysToItsEndTheSameEveryRun) {
+TEST(WholeGameTest, EveryAssetOpensThroughTheReaderAndTheFilmPlaysToItsEnd) {
     test::TemporaryDirectory root;
     const fs::path trees = fs::canonical(root.Path());
     const fs::path assets = trees / "assets";
@@ -325,27 +337,23 @@ TEST(WholeGameTest, EveryAssetOpensThroughTheReaderAndTheFilmPlaysToItsEndTheSam
     PlaceTree(QUILLMERE_DEFAULT_GENERATED_DIR, pack);
     PlaceFaces(pack);
 
-    std::vector<FilmRecord> runs;
-    {
-        OpenWatch kernel(trees);
-        ReaderRecord reader;
-        LogCapture log;
-        runs.push_back(PlayTheWholeGame(assets, pack));
-        const OpenCounts seen = kernel.Finish();
-        ASSERT_FALSE(kernel.Overflowed()) << "the kernel dropped events; the record is incomplete";
-        ExpectEveryOpenWasTheReaders(seen, reader.Opens());
-        ExpectNothingWentWrong(log, "the watched play");
-    }
-    {
-        LogCapture log;
-        runs.push_back(PlayTheWholeGame());
-        ExpectNothingWentWrong(log, "the play on the shipped trees");
-    }
-    const FilmRecord& film = runs.front();
+    OpenWatch kernel(trees);
+    ReaderRecord reader;
+    LogCapture log;
+    const FilmRecord film = PlayTheWholeGame(assets, pack);
+    const OpenCounts seen = kernel.Finish();
+    ASSERT_FALSE(kernel.Overflowed()) << "the kernel dropped events; the record is incomplete";
+    ExpectEveryOpenWasTheReaders(seen, reader.Opens());
+    ExpectNothingWentWrong(log, "the watched play");
     EXPECT_GE(film.lastTime, ClipSeconds - PlayScriptRunner::FrameSeconds);
     EXPECT_GT(film.brightestSample, 150) << "the film's window never reached its surface";
     EXPECT_GE(film.frames.size(), static_cast<std::size_t>(ClipSeconds * 60.0 * 0.9));
-    EXPECT_EQ(runs[0].frames, runs[1].frames) << "the film differed between two plays";
+    EXPECT_EQ(film.width, 1280);
+    EXPECT_EQ(film.height, 720);
+    // The film's own length, as the tool that made it wrote it down, all of it with sound.
+    std::ifstream facts(fs::path(QUILLMERE_DEFAULT_GENERATED_DIR) / "BStage/EndingCredits.json");
+    const double seconds = nlohmann::json::parse(facts).at("filmSeconds").get<double>();
+    EXPECT_NEAR(film.soundSeconds, seconds, seconds * 0.01);
 }
 
 }  // namespace

@@ -4,16 +4,29 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 namespace qm {
 namespace {
 
-void FrameWithDriverTime(FrameStats& stats, std::chrono::milliseconds driver) {
+// A clock that moves only when told.
+class ManualClock {
+public:
+    FrameStats::Clock Reader() {
+        return [this] { return now_; };
+    }
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
+
+private:
+    std::chrono::steady_clock::time_point now_;
+};
+
+// A frame of 1 ms of the game's own work and `driver` of the graphics driver's.
+void FrameWithDriverTime(FrameStats& stats, ManualClock& clock, std::chrono::milliseconds driver) {
     stats.BeginFrame();
+    clock.Advance(std::chrono::milliseconds(1));
     {
         const FrameStats::Scope scope("draw", FrameStats::Work::Graphics);
-        std::this_thread::sleep_for(driver);
+        clock.Advance(driver);
     }
     stats.EndFrame();
 }
@@ -21,20 +34,21 @@ void FrameWithDriverTime(FrameStats& stats, std::chrono::milliseconds driver) {
 // The graphics driver's time is the frame's but not the game's, and the slowest frames are
 // kept by each measure. The first frame is start-up's and stands apart.
 TEST(FrameStatsTest, TheGameShareLeavesTheDriverOut) {
-    FrameStats stats;
-    FrameWithDriverTime(stats, std::chrono::milliseconds(40));
-    FrameWithDriverTime(stats, std::chrono::milliseconds(20));
-    FrameWithDriverTime(stats, std::chrono::milliseconds(0));
+    ManualClock clock;
+    FrameStats stats(clock.Reader());
+    FrameWithDriverTime(stats, clock, std::chrono::milliseconds(40));
+    FrameWithDriverTime(stats, clock, std::chrono::milliseconds(20));
+    FrameWithDriverTime(stats, clock, std::chrono::milliseconds(0));
     EXPECT_EQ(stats.FramesStepped(), 3U);
     const FrameStats::Frame& slowest = stats.LongestFrames().front();
     EXPECT_EQ(slowest.index, 1U);
-    EXPECT_GE(slowest.milliseconds - slowest.GameMilliseconds(), 20.0);
-    EXPECT_GE(slowest.GameMilliseconds(), 0.0);
+    EXPECT_DOUBLE_EQ(slowest.milliseconds, 21.0);
+    EXPECT_DOUBLE_EQ(slowest.GameMilliseconds(), 1.0);
     ASSERT_EQ(stats.LongestGameFrames().size(), 2U);
     const auto json = nlohmann::json::parse(stats.ToJson());
     EXPECT_LT(json.at("game_milliseconds").at("max").get<double>(), 20.0);
     EXPECT_GE(json.at("frame_milliseconds").at("max").get<double>(), 20.0);
-    EXPECT_GE(json.at("first_frame_milliseconds").get<double>(), 40.0);
+    EXPECT_DOUBLE_EQ(json.at("first_frame_milliseconds").get<double>(), 41.0);
     for (const FrameStats::Frame& frame : stats.LongestFrames()) {
         EXPECT_NE(frame.index, 0U);
     }

@@ -53,7 +53,7 @@ AStageManualSave Slot(const std::string& id, StoryBeat beat) {
 }
 
 void OpenMemories(AStageTestGame& game) {
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     game.Click("SaveList");
     ASSERT_TRUE(game.Has("Save Menu"));
 }
@@ -72,7 +72,7 @@ std::unique_ptr<AStageTestGame> LoadOnlySlot(const std::filesystem::path& dataDi
 
 TEST(AStageControllerMenusTest, FreshStartNeedsNoConfirmations) {
     AStageTestGame game;
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     game.Click("ExitGame");
     EXPECT_TRUE(game.GetEngine().QuitRequested());
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::None);
@@ -247,7 +247,7 @@ TEST(AStageControllerMenusTest, ASlotSolvedBeforeItsNarrationEndedLoadsPlayable)
 
 TEST(AStageControllerMenusTest, EscapeAndTheAppGoingToTheBackground) {
     AStageTestGame game;
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     game.GetEngine().SetApplicationPaused(true);
     game.Step();
     EXPECT_EQ(game.Controller().Panel(), MenuPanel::None) << "the title has no pause menu";
@@ -301,7 +301,7 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
         AStageTestGame::Setup setup;
         setup.dataDirectory = directory.Path();
         AStageTestGame game(setup);
-        game.StepSeconds(8.0);
+        game.WaitForTheMoth();
         game.Click("Settings");
         EXPECT_EQ(LabelOf(game, "CloseSettings"), "返回主页");
         for (int step = 12; step >= 0; --step) {

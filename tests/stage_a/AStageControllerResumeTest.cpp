@@ -34,7 +34,7 @@ TEST(AStageControllerResumeTest, PauseWritesTheRoomAndTheTitleContinuesIt) {
         ASSERT_TRUE(std::filesystem::exists(RecordFile(data.Path())));
     }
     AStageTestGame game(In(data.Path()));
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     ASSERT_TRUE(game.Has("ContinueGame"));
     EXPECT_TRUE(game.Controller().Title().HasUnsavedProgress()) << "it was never saved by hand";
     game.Click("ContinueGame");
@@ -59,7 +59,7 @@ TEST(AStageControllerResumeTest, ASecondStageRecordIsHeldAsTheTitlesContinue) {
     ASSERT_TRUE(game.Session().handOff.HoldsGame());
     EXPECT_EQ(game.Session().handOff.ReturningProgress->inventory,
               record.game.bProgress->inventory);
-    game.StepSeconds(8.0);
+    game.WaitForTheMoth();
     game.Click("ContinueGame");
     ASSERT_FALSE(game.GetEngine().Scenes().LoadHistory().empty());
     EXPECT_EQ(game.GetEngine().Scenes().LoadHistory().back(), "BStage");
@@ -78,7 +78,7 @@ TEST(AStageControllerResumeTest, ADamagedOrForeignRecordIsIgnoredWithAWarning) {
         WriteFileText(RecordFile(data.Path()), text);
         LogCapture log;
         AStageTestGame game(In(data.Path()));
-        game.StepSeconds(8.0);
+        game.WaitForTheMoth();
         EXPECT_FALSE(game.Has("ContinueGame")) << text;
         EXPECT_FALSE(game.Session().handOff.HoldsGame()) << text;
         EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Ignoring the damaged resume record: "))

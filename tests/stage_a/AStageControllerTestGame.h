@@ -40,6 +40,8 @@ public:
         bool headless = true;
         // A window's pictures arrive in later frames unless the step is fixed.
         std::optional<double> fixedStep;
+        int width = 1920;
+        int height = 1080;
     };
 
     AStageTestGame() : AStageTestGame(Setup{}) {}
@@ -49,8 +51,9 @@ public:
         std::string failure;
         EXPECT_TRUE(engine_.Start(failure)) << failure;
         renderer_ = UIRenderer::AddTo(engine_);
-        engine_.GetScreen().SetSize(1920, 1080);
-        engine_.GetScreen().SetSafeArea({0.0f, 0.0f, 1920.0f, 1080.0f});
+        engine_.GetScreen().SetSize(setup.width, setup.height);
+        engine_.GetScreen().SetSafeArea(
+            {0.0f, 0.0f, static_cast<float>(setup.width), static_cast<float>(setup.height)});
         AStageScene::Register(engine_, session_);
         if (setup.editDefinition) {
             const auto edit = setup.editDefinition;
@@ -137,9 +140,13 @@ public:
     }
     void PressEscape() { driver_.PressEscape(); }
 
+    // Until the title's moth intro has flown and its menu takes taps.
+    void WaitForTheMoth() {
+        ASSERT_TRUE(StepUntil([this] { return session_.moth.introComplete; }, 10.0));
+    }
     // Waits out the title's moth intro, then starts a new game.
     void StartNewGame() {
-        StepSeconds(8.0);
+        WaitForTheMoth();
         Click("NewGame");
     }
     // Lets the quote finish and taps past it.
@@ -191,8 +198,8 @@ private:
         options.fixedStep = setup.fixedStep;
         options.dataDirectory = dataDirectory_;
         options.arguments = setup.arguments;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
+        options.windowWidth = setup.width;
+        options.windowHeight = setup.height;
         return options;
     }
 

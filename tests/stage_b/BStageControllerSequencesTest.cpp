@@ -171,6 +171,7 @@ TEST_F(BStageSequenceTest, InterruptedDarkRoomResumesOnTheMatchesFloor) {
 }
 
 TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsToTitle) {
+    UseShortFilm();
     BStageProgress record;
     record.endingReached = true;
     BStageController& c = LaunchWith(record);
@@ -179,12 +180,12 @@ TEST_F(BStageSequenceTest, ResumedEndingPlaysWithoutDoorOrStageMusicAndReturnsTo
     EXPECT_EQ(Playing("DoorCreak"), 0u);
     EXPECT_FALSE(session_.music.IsPlaying());
     ASSERT_NE(c.EndingVideo(), nullptr);
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return LeftForTitle(); }, 30.0));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
 // The game's own assets with short films in place of the ending's: three seconds each, their
-// credits from the first second on.
+// credits from the first second on, played on frames that wait for them.
 class ShortFilmTest : public BStageSequenceTest {
 protected:
     void SetUp() override {
@@ -197,6 +198,7 @@ protected:
         std::filesystem::copy_file(clips_.Path("sound.mp4"), films / "EndingWings.mp4");
         test::WriteFileText(films / "EndingCredits.json",
                             R"({"creditsStartSeconds": 1.0, "filmSeconds": 3.0})");
+        framesAwaitWorkers_ = true;
         StartEngine({}, assets_.Path());
     }
 
@@ -226,14 +228,14 @@ TEST_F(ShortFilmTest, TheEndingScreenHoldsTheFilmAloneAndATapInTheCreditsEndsIt)
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(c.EndingVideo()->Clip(), EndingVideoPlayer::DefaultClip);
 
-    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmPlaying() && FilmTime() > 0.3; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return FilmPlaying() && FilmTime() > 0.3; }, 10.0));
     Driver().Click(*tap);
     EXPECT_FALSE(c.EndingVideo()->EndingEarly()) << "the story is watched to its credits";
-    ASSERT_TRUE(StepUntilInRealTime([&] { return FilmTime() >= 1.2; }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return FilmTime() >= 1.2; }, 10.0));
     Driver().Click(*ui.Find(BStageUI::EndingTapName));
     EXPECT_TRUE(c.EndingVideo()->EndingEarly());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); },
-                                    EndingVideoPlayer::CreditsFadeSeconds + 0.2));
+    ASSERT_TRUE(
+        StepUntil([&] { return LeftForTitle(); }, EndingVideoPlayer::CreditsFadeSeconds + 0.2));
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
 }
 
@@ -245,6 +247,7 @@ TEST_F(ShortFilmTest, SpreadWingsChooseTheSecondEnding) {
 // which lets go of every picture nothing holds; once the title has had its frames, the
 // ending lets go of it too.
 TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesTheLoad) {
+    UseShortFilm();
     StartEngine();
     engine_->GetResources().ForceBackgroundDecodes();
     BStageProgress record;
@@ -252,7 +255,7 @@ TEST_F(BStageSequenceTest, TheTitlesBackgroundDecodesDuringTheFilmAndOutlivesThe
     LaunchWith(record);
     const std::string background = BStageController::TitleBackground;
     EXPECT_FALSE(engine_->GetResources().IsLoaded(background));
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return LeftForTitle(); }, 30.0));
     ASSERT_EQ(engine_->Scenes().ActiveScene(), BStageController::TitleScene);
     EXPECT_TRUE(engine_->GetResources().IsLoaded(background));
     EXPECT_NE(engine_->FindObject(PictureCarrier::ObjectName), nullptr);

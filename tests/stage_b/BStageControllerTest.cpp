@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
+    UseShortFilm();
     BStageController& c = Launch();
     ASSERT_EQ(Progress().screen, BScreen::Cabinet);
 
@@ -197,7 +198,7 @@ TEST_F(BStageControllerTest, TheWholeEscapeEndsOnTheTitleWithNothingHeld) {
     Settle();
     c.Act("escape");
     EXPECT_FALSE(session_.music.IsPlaying());
-    ASSERT_TRUE(StepUntilInRealTime([&] { return LeftForTitle(); }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return LeftForTitle(); }, 30.0));
     Step();
     EXPECT_EQ(session_.handOff.ReturningProgress, nullptr);
     EXPECT_EQ(session_.handOff.ReturningNarration, nullptr);

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -16,6 +14,7 @@
 #include "stage_b/BStageController.h"
 #include "stage_b/BStageScene.h"
 #include "stage_b/BStageUI.h"
+#include "support/ShortFilms.h"
 #include "support/TestSupport.h"
 #include "support/UiDriver.h"
 
@@ -33,11 +32,25 @@ protected:
         engine_.reset();
     }
 
+    // A one-second clip in place of each 80-second film, and frames that wait for its decoder
+    // as a fixed-step run's do: the film then ends after its length of game time, however
+    // loaded the machine is. For tests of what the ending does, not of the film.
+    void UseShortFilm() {
+        films_.emplace();
+        framesAwaitWorkers_ = true;
+    }
+
     void StartEngine(std::vector<std::string> arguments = {},
                      const std::filesystem::path& assets = {}) {
         EngineOptions options;
         options.headless = true;
         options.assetsDirectory = assets;
+        if (films_) {
+            options.resourcesOverlay = films_->Path();
+        }
+        if (framesAwaitWorkers_) {
+            options.fixedStep = Frame;
+        }
         options.dataDirectory = data_.Path();
         options.arguments = std::move(arguments);
         engine_ = std::make_unique<Engine>(options);
@@ -80,15 +93,6 @@ protected:
     bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
         return Driver().StepUntil(done, maxSeconds);
     }
-    // The ending's film decodes on worker threads, so its frames need real time too.
-    bool StepUntilInRealTime(const std::function<bool()>& done, double maxSeconds) {
-        return Driver().StepUntil(
-            [&done] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return done();
-            },
-            maxSeconds);
-    }
 
     bool LeftForTitle() const {
         const auto& history = engine_->Scenes().LoadHistory();
@@ -108,6 +112,9 @@ protected:
     }
 
     TemporaryDirectory data_;
+    std::optional<ShortFilms> films_;
+    // Frames wait for the pictures and the film they need, as a fixed-step run's do.
+    bool framesAwaitWorkers_ = false;
     // Outlives the engine, as main's does.
     GameSession session_;
     std::unique_ptr<Engine> engine_;

@@ -306,6 +306,75 @@ TEST_F(BStagePageArtTest, ShowcaseAndInspectionCaptionsRead) {
     }
 }
 
+// Where a screen's page cannot show what changed in its room, a patch cut from a page painted in
+// that state does: the screwdriver gone from the bedroom's floor, the sink unscrewed and opened,
+// the moth on the specimen board, the sideboard opened, and so on, in the light of the moment.
+TEST_F(BStagePageArtTest, OverviewsShowWhatChangedInTheirRooms) {
+    struct Case {
+        State state;
+        std::vector<const char*> patches;
+    };
+    const std::vector<Case> cases{
+        {{"bedroom at first", BScreen::Bedroom}, {"BedroomScrewdriver"}},
+        {{"screwdriver taken, a screw out", BScreen::Bedroom,
+          [](auto& p) {
+              p.screwdriverTaken = true;
+              p.sinkScrews = 1;
+          }},
+         {"BedroomSinkLeftUnscrewed"}},
+        {{"sink open both sides, key taken", BScreen::Bedroom,
+          [](auto& p) {
+              p.screwdriverTaken = p.sinkOpen = p.sinkLeftOpen = p.sinkRightOpen = true;
+              p.sinkScrews = 3;
+              p.bedroomKeyTaken = true;
+          }},
+         {"BedroomSinkLeftOpenEmpty", "BedroomSinkRightOpen"}},
+        {{"cups, left door open", BScreen::Cups,
+          [](auto& p) {
+              p.sinkOpen = p.sinkLeftOpen = true;
+              p.sinkScrews = 3;
+          }},
+         {"CupsSinkLeftOpen", "CupsSinkRightUnscrewed"}},
+        {{"study", BScreen::Study}, {"StudyCandle"}},
+        {{"moth placed", BScreen::Living1, [](auto& p) { p.mothPlaced = true; }},
+         {"Living1MothPlaced"}},
+        {{"wings spread in the dark", BScreen::Living1,
+          [](auto& p) { p.mothPlaced = p.mothOpen = p.curtainClosed = true; }},
+         {"Living1MothSpreadDark"}},
+        {{"the label after", BScreen::Specimen, [](auto& p) { p.mothPlaced = p.mothOpen = true; }},
+         {"SpecimenSpread"}},
+        {{"moth fallen", BScreen::Living2,
+          [](auto& p) {
+              p.doorBUnlocked = p.candlePlaced = p.candleLit = p.mothFallen = true;
+              p.curtainClosed = true;
+          }},
+         {"Living2FallenMoth"}},
+        {{"book opened", BScreen::Living3, [](auto& p) { p.syringeRevealed = true; }},
+         {"Living3BookOpen"}},
+        {{"sideboard opened", BScreen::Living4,
+          [](auto& p) {
+              p.sideboardLeftOpen = p.sideboardRightOpen = p.studyKeyTaken = true;
+              p.curtainBoltLoose = true;
+          }},
+         {"Living4CurtainLoose", "Living4DrawerOpen", "Living4CupboardEmpty"}},
+        {{"nothing changed yet", BScreen::Living4}, {}},
+    };
+    Launch();
+    for (const Case& c : cases) {
+        Show(c.state);
+        std::vector<std::string> shown;
+        for (const auto& child : UI().Content()->Children()) {
+            if (child->Name().rfind("State patch ", 0) == 0) {
+                shown.push_back(child->Name().substr(12));
+                const RawImage* patch = child->GetBehaviour<RawImage>();
+                EXPECT_TRUE(patch && patch->MainTexture()) << child->Name() << " has no page";
+            }
+        }
+        EXPECT_EQ(shown, std::vector<std::string>(c.patches.begin(), c.patches.end()))
+            << c.state.name;
+    }
+}
+
 // Page 64's arrow repairs are cut from the pitcher-taken view of the same room: the two pages
 // agree pixel for pixel there, so the repair cannot be seen.
 TEST_F(BStagePageArtTest, ArrowRepairsMatchThePageTheyCover) {

@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paintings, BStageUIInventoryInspectionTest,
     ::testing::Values(
         InspectionCase{"WorkPainting", 64, BScreen::Living1, false, BStageUI::P(650, 210, 620, 610),
-                       BStageUI::P(0, 43, 289, 286)},
+                       BStageUI::P(170, 70, 300, 295)},
         InspectionCase{"FirePaintingInTheDark", 113, BScreen::FirePainting, true,
                        BStageUI::P(705, 240, 440, 610), BStageUI::P(705, 240, 440, 610)},
         InspectionCase{"StudyPainting", 152, BScreen::Study, false, BStageUI::P(720, 210, 480, 650),

@@ -7,11 +7,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -117,18 +115,15 @@ bool IsClipBlue(const Texture& texture, int x, int y) {
 
 class EndingVideoPlayerTest : public ::testing::Test {
 protected:
-    // A headless engine whose "BStage/Ending" is this clip (none when empty), or the build's
-    // own ending film when asked for.
-    void OpenEngine(const std::string& clip, bool generatedPack = false) {
+    // A headless engine whose "BStage/Ending" is this clip, or none when empty.
+    void OpenEngine(const std::string& clip) {
         player_ = nullptr;
         engine_.reset();
         assets_ = std::make_unique<test::TemporaryDirectory>();
         EngineOptions options;
         options.assetsDirectory = assets_->Path();
         options.dataDirectory = assets_->Path() / "data";
-        if (!generatedPack) {
-            options.generatedDirectory = assets_->Path() / "generated";
-        }
+        options.generatedDirectory = assets_->Path() / "generated";
         if (!clip.empty()) {
             const std::filesystem::path target = assets_->Path() / "Resources/BStage/Ending.mp4";
             std::filesystem::create_directories(target.parent_path());
@@ -203,16 +198,17 @@ protected:
     double requestTime_ = 0.0;
 };
 
-TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
-    OpenEngine("", true);
+// The game's own film is played to its end by WholeGameTest, which holds it to the same.
+TEST_F(EndingVideoPlayerTest, AFilmPlaysLetterboxedWithSoundToItsEnd) {
+    OpenEngine("sound.mp4");
     BeginEnding();
-    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 120.0));
+    ASSERT_TRUE(StepUntil([&] { return host_->completed; }, 30.0));
 
     const std::shared_ptr<Texture>& frame = player_->Frame();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->Name(), "Ending movie frame");
-    EXPECT_EQ(frame->Width(), 1280);
-    EXPECT_EQ(frame->Height(), 720);
+    EXPECT_EQ(frame->Width(), 64);
+    EXPECT_EQ(frame->Height(), 36);
     EXPECT_TRUE(frame->IsRenderTarget());
     EXPECT_EQ(surface_->GetTexture(), frame);
     EXPECT_TRUE(surface_->Enabled());
@@ -220,15 +216,13 @@ TEST_F(EndingVideoPlayerTest, TheGamesFilmPlaysLetterboxedWithSoundToItsEnd) {
     const auto* fitter = surface_->GetElement().GetBehaviour<RatioFitter>();
     ASSERT_NE(fitter, nullptr);
     EXPECT_EQ(fitter->Mode(), AspectMode::FitInParent);
-    EXPECT_FLOAT_EQ(fitter->AspectRatio(), 1280.0f / 720.0f);
+    EXPECT_FLOAT_EQ(fitter->AspectRatio(), 64.0f / 36.0f);
 
     ASSERT_TRUE(player_->AudioSource());
     const StreamingAudioSource& audio = *player_->AudioSource();
     const auto pushed = static_cast<double>(audio.PlayedFrames() + audio.QueuedFrames());
-    // The film's own length, as the tool that made it wrote it down.
-    std::ifstream facts(engine_->GeneratedDirectory() / "BStage/EndingCredits.json");
-    const double seconds = nlohmann::json::parse(facts).at("filmSeconds").get<double>();
-    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * seconds, VideoPlayer::SoundRate * 0.01);
+    constexpr double ClipSeconds = 3.0;
+    EXPECT_NEAR(pushed, VideoPlayer::SoundRate * ClipSeconds, VideoPlayer::SoundRate * 0.01);
     EXPECT_EQ(host_->starts, 1);
     EXPECT_TRUE(player_->Finished());
     EXPECT_EQ(log_.Count(LogLevel::Error), 0U);

@@ -145,8 +145,14 @@ void DrawBody(cairo_t* cr, double warmth) {
 }  // namespace
 
 void DrawMoth(const Sheet& sheet, const MothPose& pose, double alpha) {
-    cairo_t* cr = sheet.Cr();
+    DrawMoth(sheet.Cr(), pose, alpha);
+}
+
+void DrawMoth(cairo_t* cr, const MothPose& pose, double alpha) {
+    cairo_save(cr);
     cairo_push_group(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_translate(cr, pose.x, pose.y);
     cairo_rotate(cr, pose.heading);
     cairo_scale(cr, pose.halfSpan, pose.halfSpan);
@@ -161,6 +167,7 @@ void DrawMoth(const Sheet& sheet, const MothPose& pose, double alpha) {
     DrawBody(cr, pose.warmth);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 }  // namespace qm::titleart

@@ -17,5 +17,7 @@ struct MothPose {
 };
 
 void DrawMoth(const Sheet& sheet, const MothPose& pose, double alpha = 1.0);
+// The same moth in any Cairo context's current user space.
+void DrawMoth(cairo_t* cr, const MothPose& pose, double alpha = 1.0);
 
 }  // namespace qm::titleart

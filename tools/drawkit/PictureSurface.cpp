@@ -19,7 +19,7 @@ namespace {
 // Each opaque picture is saved at the lowest JPEG quality that keeps it this close to its
 // lossless form (PSNR over the colour channels, as the game decodes it; docs/architecture.md,
 // "Resources and files", has the figures), from a floor below which the drawings' lines blur.
-constexpr double TargetDecibels = 40.5;
+constexpr double TargetDecibels = 40.05;
 constexpr int LowestQuality = 88;
 constexpr int HighestQuality = 98;
 

@@ -29,6 +29,7 @@ std::vector<RollLine> Roll(const FilmStory& story) {
     const Writing detail{Sans, 21, Hex("#b7a78c")};
     const Writing fine{Sans, 18, Hex("#8f826d")};
     std::vector<RollLine> lines = {
+        {story.gameInChinese, {"Noto Serif CJK SC", 48, Hex("#f2e6cf"), true, 12}, 70},
         {story.game, heading, 110},
         {"© " + story.gameCopyright, detail, 34},
         {story.gameLicense, fine, 110},
@@ -51,10 +52,11 @@ void PaintTitleCard(const titleart::Sheet& sheet, double t, const FilmStory& sto
     cairo_t* cr = sheet.Cr();
     VerticalSky(cr, 0, 0, Width, Height, Hex("#f1e3c6"), Hex("#d6b487"));
     Glow(cr, 640, 300, 700, Hex("#fff6e0", 0.5));
-    titleart::DrawMoth(sheet, {640, 200, 0.0, 52, 0.9 + 0.1 * std::sin(t * 1.5), 0.3},
+    titleart::DrawMoth(sheet, {640, 150, 0.0, 46, 0.9 + 0.1 * std::sin(t * 1.5), 0.3},
                        Ease(t, 0.3, 1.6));
-    Write(cr, story.game, {Latin, 120, Hex("#3a2a1e")}, 640, 250);
-    Write(cr, "天亮了。", {"Noto Serif CJK SC", 40, Hex("#5a4632", Ease(t, 1.2, 2.4))}, 640, 440);
+    Write(cr, story.gameInChinese, {"Noto Serif CJK SC", 64, Hex("#3a2a1e"), true, 18}, 640, 200);
+    Write(cr, story.game, {Latin, 96, Hex("#3a2a1e")}, 640, 300);
+    Write(cr, "天亮了。", {"Noto Serif CJK SC", 40, Hex("#5a4632", Ease(t, 1.2, 2.4))}, 640, 470);
 }
 
 void PaintCredits(const titleart::Sheet& sheet, double t, const FilmStory& story, Ending) {

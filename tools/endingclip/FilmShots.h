@@ -17,6 +17,7 @@ struct Credit {
 
 struct FilmStory {
     std::string game;
+    std::string gameInChinese;
     std::string gameCopyright;
     std::string gameLicense;
     std::vector<Credit> credits;

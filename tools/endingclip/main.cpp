@@ -31,6 +31,7 @@ FilmStory ReadStory(const std::filesystem::path& list) {
     const nlohmann::json json = nlohmann::json::parse(in);
     FilmStory story;
     story.game = json.at("game").at("name");
+    story.gameInChinese = json.at("game").at("chineseName");
     story.gameCopyright = json.at("game").at("copyright");
     story.gameLicense = json.at("game").at("licenseText");
     for (const nlohmann::json& component : json.at("components")) {

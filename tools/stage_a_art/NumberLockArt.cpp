@@ -118,13 +118,14 @@ void BrassPlate(const ArtCanvas& canvas, double x, double y, double w, double h,
 
 void PaintKeypad(const ArtCanvas& canvas) {
     cairo_t* cr = canvas.Cr();
-    BrassPlate(canvas, 118, 165, 200, 520, 22);
+    // The plate reaches well past the outer keys on both sides.
+    BrassPlate(canvas, 104, 162, 232, 526, 22);
     canvas.SetColor(Hex("#2b1d0c", 0.8));
     cairo_set_line_width(cr, 3);
-    canvas.RoundedRect(128, 175, 180, 500, 16);
+    canvas.RoundedRect(114, 172, 212, 506, 16);
     cairo_stroke(cr);
-    for (const double y : {185.0, 665.0}) {
-        for (const double x : {138.0, 298.0}) {
+    for (const double y : {184.0, 666.0}) {
+        for (const double x : {126.0, 314.0}) {
             canvas.SetColor(Hex("#e2c58a"));
             cairo_arc(cr, x, y, 5, 0, 6.283);
             cairo_fill(cr);
@@ -150,7 +151,8 @@ void PaintKeypad(const ArtCanvas& canvas) {
         canvas.TextInRect(std::string(1, glyph.digit), DigitFont, glyph.x, glyph.y, glyph.w,
                           glyph.h, Hex("#2a1d12"));
     }
-    canvas.Text("抽 屉 锁", "Noto Serif CJK SC Bold 26", 218, 130, Hex("#d9b97a", 0.85));
+    // The lock's name beside the keypad, clear of the darkened edge of the screen.
+    canvas.Text("抽 屉 锁", "Noto Serif CJK SC Bold 30", 470, 196, Hex("#f0d49a"));
 }
 
 void PaintEntryRow(const ArtCanvas& canvas) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ArtCanvas.h"
+#include "Moth.h"
 #include "Pictures.h"
 
 namespace qm::art {
@@ -134,14 +135,8 @@ void PaintDeskView(const std::filesystem::path& file) {
     canvas.SetColor(Hex("#6e3320"));
     cairo_fill(cr);
     canvas.Glow(1095, 520, 620, Hex("#f6c06a", 0.45));
-    canvas.SetColor(Hex("#d8c6a0", 0.85));
-    // A moth circling the lamp.
-    cairo_move_to(cr, 960, 360);
-    cairo_line_to(cr, 990, 340);
-    cairo_line_to(cr, 1020, 360);
-    cairo_line_to(cr, 990, 368);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    // A moth circling the lamp, the moth of every other picture.
+    titleart::DrawMoth(cr, {990, 352, -0.5, 30, 0.8, 0.7});
     canvas.Noise(random, 0.05);
     canvas.Vignette(0.6);
     canvas.Save(file);

@@ -131,22 +131,12 @@ void DrawLetter(const ArtCanvas& canvas, const std::string& letter) {
 
 namespace {
 
+// The floor the rug's close-up lies on; the board is all of the rug there is to see.
 void PaintReference(const std::filesystem::path& file) {
     ArtCanvas canvas(1920, 1080);
-    cairo_t* cr = canvas.Cr();
     Random random(311);
     canvas.VerticalGradient(0, 1080, Hex("#2b1d14"), Hex("#160e09"));
     canvas.Grain(random, 0, 0, 1920, 1080, Hex("#0b0705", 0.5), 140);
-    // The rug's edge runs along the bottom; only that strip is ever shown.
-    canvas.SetColor(Hex("#3a4e55"));
-    cairo_rectangle(cr, 700, 880, 1220, 200);
-    cairo_fill(cr);
-    Band(canvas, 700, 920, 1220, 64);
-    for (double x = 712; x < 1920; x += 18) {
-        canvas.SetColor(Hex("#d9c39a", 0.8));
-        cairo_rectangle(cr, x, 1010, 5, 60);
-        cairo_fill(cr);
-    }
     canvas.Glow(1300, 700, 700, Hex("#f2b263", 0.14));
     canvas.Noise(random, 0.06);
     canvas.Save(file);

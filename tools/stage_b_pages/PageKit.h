@@ -1,158 +1,100 @@
 #pragma once
 
+// The escape's storyboard pages. Each room is laid out once, in the pixels of its overview; a
+// page is that room in one state seen through a camera: the overview itself, or a close-up that
+// magnifies part of it. So a state change never moves the furniture, and a close-up shows the
+// very objects of the room around it.
+#include <map>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "ArtCanvas.h"
-#include "PixelBox.h"
+#include "Art.h"
+#include "Light.h"
 #include "content/BStageHotspotTable.h"
 
 namespace qm::pages {
 
-using art::ArtCanvas;
-using art::Random;
-using art::Rgb;
+using stageb::Placed;
+using stageb::Px;
+using stageb::Rgb;
+using stageb::Thing;
 
 constexpr int PageWidth = 1920;
 constexpr int PageHeight = 1080;
-
-// A rectangle of the 1920 x 1080 page, from the top-left: where the game's hotspot lies.
-using Px = art::PixelBox;
 
 inline Px At(const hotspot::PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-// The game's hotspot that lies over an object: the key it sends and its rectangle.
-struct Spot {
-    const char* key = nullptr;
-    hotspot::PixelRect area{};
+// Where a room's pixels land on a page: scaled by `zoom` about the room's origin, then moved.
+struct Camera {
+    double zoom = 1.0;
+    double x = 0.0;
+    double y = 0.0;
+
+    Px Map(const Px& r) const { return {r.x * zoom + x, r.y * zoom + y, r.w * zoom, r.h * zoom}; }
+    Px Unmap(const Px& r) const {
+        return {(r.x - x) / zoom, (r.y - y) / zoom, r.w / zoom, r.h / zoom};
+    }
+    // The camera that shows the room's box `from` as the page's box `to` (their widths match).
+    static Camera Showing(const Px& from, const Px& to) {
+        const double zoom = to.w / from.w;
+        return {zoom, to.x - from.x * zoom, to.y - from.y * zoom};
+    }
 };
 
-// Every object a page can show; each has one painter that fills its rectangle.
-enum class Thing {
-    Cabinet,
-    Drawer,
-    Book,
-    Door,
-    Lamp,
-    Mirror,
-    Washstand,
-    DoorLock,
-    Screwdriver,
-    SinkInterior,
-    SinkDoor,
-    Screw,
-    Key,
-    Tap,
-    Desk,
-    Painting,
-    SpecimenTable,
-    Pitcher,
-    Kettle,
-    HeaterPlate,
-    Bookshelf,
-    Sideboard,
-    SideboardDrawer,
-    SideboardDoor,
-    Wrench,
-    DigitWheel,
-    Shelf,
-    Candle,
-    Holder,
-    Moth,
-    Window,
-    Curtain,
-    Bolt,
-    Matchbox,
-    SpecimenBoard,
-    ExitDoor,
-    CloseMark,
-    Rug,
-    Bed,
-    Panel,
-    Caption,
-    StoryPaper,
-    Engraving,
-    HeaterNote,
-};
-
-// Variants shared by several painters.
-enum Variant : int {
-    Closed = 0,
-    Open = 1,
-    Taken = 2,
-    Lit = 3,
-    HollowFull = 4,
-    HollowEmpty = 5,
-    Loose = 6,
-    Plain = 7,
-};
-
-// Picture kinds for the Painting and Moth painters.
-enum Art : int {
-    Landscape = 10,
-    PortraitArt = 11,
-    StillLife = 12,
-    FireArt = 13,
-    MothArt = 14,
-    GreenMothArt = 15,
-    BrownMothArt = 16,
-    MothWingsOpen = 17,
-    // The moth fallen in the candle's light, seen on the dark page.
-    FallenMothArt = 18,
-};
-
-struct Placed {
-    Thing thing;
-    Px at;
-    int variant = Closed;
-    std::string text = {};
-    Spot spot = {};
-};
-
-// An object painted exactly over the hotspot that sends `key`.
-inline Placed Under(const char* key, const hotspot::PixelRect& area, Thing thing,
-                    int variant = Closed, std::string text = {}) {
-    return {thing, At(area), variant, std::move(text), {key, area}};
-}
-
-// The room behind the objects: its walls, floor and the light that falls into it.
+// The walls, floor and light of each room, or of a surface seen close.
 enum class Scene {
     Bedroom,
+    Dresser,
     LivingRoom,
     Study,
-    WoodCloseup,
-    FloorCloseup,
-    TableCloseup,
-    WallCloseup,
+    DresserTop,
     Dawn,
+};
+
+// An object of a room, named so that a page can lay one of the game's hotspots over it.
+struct Item {
+    std::string id;
+    Placed placed;
+    // Standing before a wall, it throws a soft shadow onto it, away from the room's light.
+    bool shadow = false;
+    // The part of it that throws that shadow, when not all of its rectangle does.
+    Px shadowBox{};
+};
+
+// A halo in the air round a bright source, in the room's pixels.
+struct Glow {
+    double x;
+    double y;
+    double radius;
+    Rgb colour;
+};
+
+struct Room {
+    Scene scene;
+    std::vector<Item> items;
+    stageb::RoomLight light;
+    std::vector<Glow> glows;
+    // The room's floor line: its walls end here, its floor begins.
+    double floor = 700;
+    // The room in the dark, where nothing is there to be read.
+    bool dark = false;
 };
 
 struct PageEntry {
     std::string name;
-    // Pages of one view in different states share it, so what they have in common is painted
-    // with the same strokes and a patch cut from one sits unseen on another.
-    std::string view;
-    Scene scene;
-    bool dark = false;
-    std::vector<Placed> things;
+    Room room;
+    Camera camera;
+    // The game's hotspots over the objects of this page: object id → hotspot.
+    std::map<std::string, stageb::Spot> spots;
+    // A page the game cuts one patch from: only this part of it is painted.
+    std::optional<Px> only;
 };
 
 std::vector<PageEntry> AllPages();
-void PaintScene(const ArtCanvas& canvas, Scene scene, Random& random);
-void PaintThing(const ArtCanvas& canvas, const Placed& placed, Random& random);
-// One line of handwriting from (x, baseline), characters of the given pixel size.
-void Handwrite(const ArtCanvas& canvas, const std::string& line, double x, double baseline,
-               double size, const Rgb& ink, Random& random);
-// The light and shade laid over the whole page, then the film grain over everything.
-void LightPage(const ArtCanvas& canvas, const PageEntry& page);
-void GrainPage(const ArtCanvas& canvas, Random& random);
-// Objects that stand in their own light, painted after the page's shade: a ground for text.
-inline bool SelfLit(const Placed& placed) {
-    return placed.thing == Thing::StoryPaper ||
-           (placed.thing == Thing::Moth && placed.variant == FallenMothArt);
-}
+void PaintScene(const stageb::ArtCanvas& canvas, const Room& room, const Px& visible,
+                stageb::Random& random);
 
 }  // namespace qm::pages

@@ -1,130 +1,168 @@
-// Paints the second stage's storyboard pages: stage_b_pages OUTPUT_DIR
+// Paints the second stage's storyboard pages: stage_b_pages OUTPUT_DIR [RECORD_DIR]
 // Beside them it writes PaintedHotspots.json: for every object under one of the game's
-// hotspots, the hotspot's rectangle and the box its paint covers, for the tests to compare.
+// hotspots, the hotspot's rectangle and the box its paint covers, for the tests to compare. In
+// RECORD_DIR, when given, goes the record of where each object's look and each written text lies.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "ArtRecord.h"
+#include "Layers.h"
+#include "Materials.h"
 #include "PageKit.h"
 
 namespace {
 
 using qm::pages::PageEntry;
-using qm::pages::Placed;
+namespace S = qm::stageb;
 
 // FNV-1a, so a page looks the same on every build and thread.
-std::uint32_t Seed(const std::string& text, std::uint32_t seed = 2166136261u) {
+std::uint32_t Seed(const std::string& text) {
+    std::uint32_t seed = 2166136261u;
     for (const char letter : text) {
         seed = (seed ^ static_cast<unsigned char>(letter)) * 16777619u;
     }
     return seed;
 }
 
-// Each object draws its own randomness from what it is and where, so it looks the same on
-// every page of its view whatever else that page shows.
-qm::art::Random RandomFor(const PageEntry& page, const Placed& placed) {
-    std::ostringstream key;
-    key << static_cast<int>(placed.thing) << ' ' << placed.at.x << ' ' << placed.at.y << ' '
-        << placed.at.w << ' ' << placed.at.h << ' ' << placed.variant << ' ' << placed.text;
-    return qm::art::Random(Seed(key.str(), Seed(page.view)));
-}
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-    bool Empty() const { return right < left; }
-    void Add(const Box& other) {
-        if (other.Empty()) {
-            return;
-        }
-        if (Empty()) {
-            *this = other;
-            return;
-        }
-        left = std::min(left, other.left);
-        top = std::min(top, other.top);
-        right = std::max(right, other.right);
-        bottom = std::max(bottom, other.bottom);
-    }
-};
-
-// Where an object's own paint lies: the pixels it covers at least half, which leaves out its
-// soft glow and shadow.
-Box InkOf(const PageEntry& page, const Placed& placed) {
-    qm::art::ArtCanvas alone(qm::pages::PageWidth, qm::pages::PageHeight);
-    qm::art::Random random = RandomFor(page, placed);
-    qm::pages::PaintThing(alone, placed, random);
-    cairo_surface_t* surface = cairo_get_target(alone.Cr());
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    Box box;
-    for (int y = 0; y < qm::pages::PageHeight; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < qm::pages::PageWidth; ++x) {
-            if ((row[x] >> 24) >= 128) {
-                box.Add({x, y, x, y});
-            }
-        }
-    }
-    return box;
-}
-
 struct Painted {
     std::string key;
-    qm::hotspot::PixelRect area;
-    Box ink;
+    S::Px area;
+    S::PixelBounds ink;
 };
 
-std::vector<Painted> PaintPage(const PageEntry& page, const std::filesystem::path& out) {
-    qm::art::ArtCanvas canvas(qm::pages::PageWidth, qm::pages::PageHeight);
-    qm::art::Random scene(Seed(page.view));
-    qm::pages::PaintScene(canvas, page.scene, scene);
-    std::map<std::string, Painted> painted;
-    const auto paint = [&](bool selfLit) {
-        for (const Placed& placed : page.things) {
-            if (qm::pages::SelfLit(placed) != selfLit) {
-                continue;
-            }
-            qm::art::Random random = RandomFor(page, placed);
-            qm::pages::PaintThing(canvas, placed, random);
-            if (placed.spot.key != nullptr) {
-                Painted& entry = painted[placed.spot.key];
-                entry.key = placed.spot.key;
-                entry.area = placed.spot.area;
-                entry.ink.Add(InkOf(page, placed));
-            }
-        }
-    };
-    paint(false);
-    qm::pages::LightPage(canvas, page);
-    paint(true);
-    qm::art::Random grain(Seed(page.view) + 1);
-    qm::pages::GrainPage(canvas, grain);
-    canvas.Save(out / (page.name + ".png"));
-    std::vector<Painted> list;
-    for (auto& [key, entry] : painted) {
-        list.push_back(std::move(entry));
+struct PaintedPage {
+    std::vector<Painted> hotspots;
+    S::PictureRecord record;
+};
+
+S::RoomLight OnPage(const S::RoomLight& light, const qm::pages::Camera& camera) {
+    S::RoomLight page{light.ambient, {}, {}};
+    for (const S::PointLight& lamp : light.lights) {
+        page.lights.push_back({lamp.x * camera.zoom + camera.x, lamp.y * camera.zoom + camera.y,
+                               lamp.radius * camera.zoom, lamp.colour});
     }
-    return list;
+    for (const S::LightPool& pool : light.pools) {
+        S::LightPool moved{{}, pool.colour, pool.blur * camera.zoom};
+        for (const auto& [x, y] : pool.corners) {
+            moved.corners.emplace_back(x * camera.zoom + camera.x, y * camera.zoom + camera.y);
+        }
+        page.pools.push_back(std::move(moved));
+    }
+    return page;
 }
 
-void WriteRecord(const std::vector<PageEntry>& pages,
-                 const std::vector<std::vector<Painted>>& painted,
-                 const std::filesystem::path& file) {
+// A patch's part and the margin painted round it; the rest of its page stays black, which costs
+// nothing as JPEG.
+S::Px Around(const S::Px& part) {
+    constexpr double Margin = 32;
+    return S::Inset(part, -Margin, -Margin);
+}
+
+// The soft shadow a piece of furniture throws on the wall behind it, away from the brightest
+// light of the room.
+void WallShadow(cairo_t* cr, const S::Px& box, const S::RoomLight& light) {
+    double dx = 0;
+    double dy = 0;
+    double strongest = 0;
+    for (const S::PointLight& lamp : light.lights) {
+        if (lamp.colour.a * lamp.radius > strongest) {
+            strongest = lamp.colour.a * lamp.radius;
+            dx = box.CentreX() - lamp.x;
+            dy = box.CentreY() - lamp.y;
+        }
+    }
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const double size = std::max(box.w, box.h);
+    S::SoftShadow(
+        cr, [&](cairo_t* s) { S::RoundedRect(s, S::Inset(box, box.w * 0.04, 0), size * 0.02); },
+        size * 0.05, dx / length * size * 0.06, dy / length * size * 0.03 - size * 0.01, 0.45);
+}
+
+PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
+    const S::ArtCanvas canvas(qm::pages::PageWidth, qm::pages::PageHeight);
+    cairo_t* cr = canvas.Cr();
+    const qm::pages::Camera& camera = page.camera;
+    S::LayeredPicture layers(canvas);
+    PaintedPage painted;
+    std::map<std::string, Painted> hotspots;
+    // Every page is opaque, to be kept as JPEG; the scene covers this but for a stray edge pixel.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    if (page.only) {
+        // Only the patch's part is ever seen: little else is painted, all else left black. A
+        // margin round it keeps the JPEG's blocks that hold the black clear of the part.
+        const S::Px margin = Around(*page.only);
+        cairo_rectangle(cr, margin.x, margin.y, margin.w, margin.h);
+        cairo_clip(cr);
+    }
+    const auto paintItems = [&](bool selfLit) {
+        cairo_save(cr);
+        cairo_translate(cr, camera.x, camera.y);
+        cairo_scale(cr, camera.zoom, camera.zoom);
+        for (const qm::pages::Item& item : page.room.items) {
+            if (S::SelfLit(item.placed) != selfLit) {
+                continue;
+            }
+            if (item.shadow) {
+                WallShadow(cr, item.shadowBox.w > 0 ? item.shadowBox : item.placed.at,
+                           page.room.light);
+            }
+            const auto spot = page.spots.find(item.id);
+            const S::PixelBounds ink = layers.Paint(item.placed);
+            if (spot != page.spots.end()) {
+                Painted& entry = hotspots[spot->second.key];
+                entry.key = spot->second.key;
+                entry.area = spot->second.area;
+                entry.ink.Add(ink);
+            }
+        }
+        cairo_restore(cr);
+    };
+    cairo_save(cr);
+    cairo_translate(cr, camera.x, camera.y);
+    cairo_scale(cr, camera.zoom, camera.zoom);
+    S::Random scene(Seed(std::to_string(static_cast<int>(page.room.scene))));
+    const S::Px visible =
+        camera.Unmap({-8, -8, qm::pages::PageWidth + 16.0, qm::pages::PageHeight + 16.0});
+    qm::pages::PaintScene(canvas, page.room, visible, scene);
+    cairo_restore(cr);
+    paintItems(false);
+    const S::LightMap light(canvas.Width(), canvas.Height(), OnPage(page.room.light, camera));
+    layers.NoteLight([&light](int x, int y) { return light.At(x, y); });
+    light.Apply(canvas);
+    canvas.Vignette(0.32);
+    paintItems(true);
+    for (const qm::pages::Glow& glow : page.room.glows) {
+        S::Halo(canvas, glow.x * camera.zoom + camera.x, glow.y * camera.zoom + camera.y,
+                glow.radius * camera.zoom, glow.colour);
+    }
+    canvas.Save(out / (page.name + ".png"));
+    for (auto& [key, entry] : hotspots) {
+        painted.hotspots.push_back(std::move(entry));
+    }
+    painted.record.picture = "BStage/Pages/" + page.name;
+    painted.record.dark = page.room.dark;
+    if (!page.only) {
+        painted.record.looks = layers.Appearances();
+        painted.record.texts = layers.Texts();
+    }
+    return painted;
+}
+
+void WriteHotspots(const std::vector<PageEntry>& pages, const std::vector<PaintedPage>& painted,
+                   const std::filesystem::path& file) {
     std::ofstream json(file);
     json << "{\n";
     for (std::size_t page = 0; page < pages.size(); ++page) {
         json << "  \"" << pages[page].name << "\": [";
-        const std::vector<Painted>& objects = painted[page];
+        const std::vector<Painted>& objects = painted[page].hotspots;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const Painted& o = objects[i];
             json << (i == 0 ? "\n" : ",\n") << "    {\"hotspot\": \"" << o.key << "\", \"area\": ["
@@ -144,14 +182,14 @@ void WriteRecord(const std::vector<PageEntry>& pages,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: stage_b_pages OUTPUT_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: stage_b_pages OUTPUT_DIR [RECORD_DIR]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     const std::vector<PageEntry> pages = qm::pages::AllPages();
-    std::vector<std::vector<Painted>> painted(pages.size());
+    std::vector<PaintedPage> painted(pages.size());
     std::atomic<std::size_t> next{0};
     const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
@@ -165,6 +203,13 @@ int main(int argc, char** argv) {
     for (std::thread& thread : threads) {
         thread.join();
     }
-    WriteRecord(pages, painted, out / "PaintedHotspots.json");
+    WriteHotspots(pages, painted, out / "PaintedHotspots.json");
+    std::vector<S::PictureRecord> records;
+    for (PaintedPage& page : painted) {
+        records.push_back(std::move(page.record));
+    }
+    if (argc == 3) {
+        S::WriteArtRecord(argv[2], "Pages", records);
+    }
     return 0;
 }

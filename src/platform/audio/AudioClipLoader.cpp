@@ -49,6 +49,15 @@ AudioClipLoader::Loaded AudioClipLoader::Take(const std::string& path) {
     return loaded;
 }
 
+void AudioClipLoader::AwaitRequested() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] {
+        return queue_.empty() &&
+               std::all_of(results_.begin(), results_.end(),
+                           [](const auto& result) { return result.second.has_value(); });
+    });
+}
+
 AudioClipLoader::Loaded AudioClipLoader::Load(const std::filesystem::path& file) {
     Loaded loaded;
     loaded.clip = AudioClip::Load(file, loaded.problem);

@@ -35,6 +35,8 @@ public:
     // The clip asked for as `path`: decoded here at once when the worker has not begun it,
     // else waited for.
     Loaded Take(const std::string& path);
+    // Until every clip asked for so far is decoded.
+    void AwaitRequested();
 
     static Loaded Load(const std::filesystem::path& file);
 

@@ -76,6 +76,8 @@ public:
     void Prefetch(const AudioEventReference& event);
     // The same for a clip outside the bank.
     void PrefetchClip(const std::string& clipPath);
+    // Until every clip asked for ahead is decoded, so that a test knows which way a clip came.
+    void AwaitPrefetches() { loader_.AwaitRequested(); }
 
     // The playing id of the new sound, 0 when it cannot play (invalid event, no device,
     // missing clip, no free channel). One-shots may overlap themselves; loops play until

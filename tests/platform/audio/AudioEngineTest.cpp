@@ -70,17 +70,19 @@ TEST_F(AudioEngineTest, EventsThatCannotPlayGiveZeroAndWarnOncePerClip) {
 
 // A clip asked for ahead plays as one decoded on first use does, whether its decode is done,
 // under way or not begun; a missing one warns once, when it is posted.
+// Clips decoded ahead by the worker, and one decoded when it is first posted, play alike.
 TEST_F(AudioEngineTest, ClipsAskedForAheadPlayAsOnesLoadedOnFirstUse) {
     LogCapture log;
     const AudioEventReference title = audio_.Event("Title");
     const AudioEventReference tone = audio_.Event("Tone");
     const AudioEventReference lost = audio_.Event("Lost");
+    const AudioEventReference click = audio_.Event("Click");
     for (const AudioEventReference* event : {&title, &tone, &lost}) {
         audio_.Prefetch(*event);
     }
     audio_.Prefetch(title);
-    std::this_thread::sleep_for(50ms);
-    for (const AudioEventReference* event : {&tone, &title}) {
+    audio_.AwaitPrefetches();
+    for (const AudioEventReference* event : {&tone, &title, &click}) {
         const std::uint32_t playing = audio_.PostEvent(*event, source_);
         ASSERT_NE(playing, 0u);
         EXPECT_TRUE(audio_.IsPlaying(playing));
@@ -92,7 +94,9 @@ TEST_F(AudioEngineTest, ClipsAskedForAheadPlayAsOnesLoadedOnFirstUse) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip \"Audio/Missing\" was not found."));
 }
 
+// On the game clock a one-shot ends after its length however the mixer keeps up.
 TEST_F(AudioEngineTest, OneShotsOverlapAndEndWhileLoopsKeepPlaying) {
+    audio_.SetFollowsGameClock(true);
     const AudioEventReference click = audio_.Event("Click");
     const AudioEventReference loop = audio_.Event("Loop");  // the same short clip, looped
     const std::uint32_t first = audio_.PostEvent(click, source_);
@@ -103,9 +107,7 @@ TEST_F(AudioEngineTest, OneShotsOverlapAndEndWhileLoopsKeepPlaying) {
     EXPECT_NE(first, second);
     EXPECT_EQ(audio_.PlayingCount(click), 2u);
 
-    std::this_thread::sleep_for(
-        300ms);  // the clip lasts 35 ms; the dummy driver mixes in real time
-    engine_.Step(0.3);
+    engine_.Step(0.3);  // the clip lasts 35 ms
     EXPECT_EQ(audio_.PlayingCount(click), 0u);
     EXPECT_EQ(audio_.PlayingCount(loop), 1u);
 }

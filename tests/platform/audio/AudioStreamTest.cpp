@@ -140,7 +140,11 @@ TEST(StreamingAudioSourceTest, TheDeviceTakesFramesOnlyWhilePlaying) {
     EXPECT_EQ(source.PlayedFrames(), 0u);
 
     source.Play();
-    std::this_thread::sleep_for(200ms);
+    // The device's thread takes them when the system lets it run.
+    const Clock::time_point limit = Clock::now() + 10s;
+    while (source.PlayedFrames() == 0 && Clock::now() < limit) {
+        std::this_thread::sleep_for(1ms);
+    }
     source.Pause();
     const std::uint64_t played = source.PlayedFrames();
     EXPECT_GT(played, 0u);

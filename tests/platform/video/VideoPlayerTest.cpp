@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/LogCapture.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
@@ -196,7 +197,12 @@ TEST_F(VideoPlayerTest, TheBuildsEndingClipResolvesAndPrepares) {
     EXPECT_EQ(player.AudioTrackCount(), 1);
 }
 
+// Frames that wait for the decoder, as a fixed-step run's do: the end then arrives at the
+// clip's length however slowly the machine decodes.
 TEST_F(VideoPlayerTest, PlaysToItsEndOnceWithOrWithoutSound) {
+    EngineOptions fixedStep;
+    fixedStep.fixedStep = 0.05;
+    const Engine awaitingWorkers(fixedStep);
     for (const char* clip : {"sound.mp4", "silent.mp4"}) {
         SCOPED_TRACE(clip);
         ends_ = 0;
@@ -209,6 +215,35 @@ TEST_F(VideoPlayerTest, PlaysToItsEndOnceWithOrWithoutSound) {
         RunFrames(*player, 0.05, 10);
         EXPECT_EQ(ends_, 1);
     }
+    EXPECT_TRUE(errors_.empty());
+}
+
+// On a fixed step every frame waits for the pictures due by its time, so two plays show the
+// same pictures at the same frames, as two runs of the game show the same film.
+TEST_F(VideoPlayerTest, AFixedStepShowsTheSamePicturesAtTheSameFramesEveryPlay) {
+    constexpr double Step = 1.0 / 60.0;
+    EngineOptions fixedStep;
+    fixedStep.fixedStep = Step;
+    const Engine awaitingWorkers(fixedStep);
+    const auto play = [this] {
+        ends_ = 0;
+        auto player = Open("red-then-blue.mp4");
+        auto target = std::make_shared<Texture>(64, 36, std::vector<std::uint8_t>{}, "frame");
+        player->SetTargetTexture(target);
+        player->Play();
+        std::vector<Rgba> frames;
+        for (int frame = 0; frame < 120 && ends_ == 0; ++frame) {
+            player->Update(Step);
+            frames.push_back(PixelAt(*target, 32, 18));
+        }
+        return frames;
+    };
+    const std::vector<Rgba> first = play();
+    const std::vector<Rgba> second = play();
+    ASSERT_GE(first.size(), 55U);
+    EXPECT_NEAR(first[20][0], Red[0], ColourTolerance) << "red for the first half second";
+    EXPECT_NEAR(first.back()[2], PureBlue[2], ColourTolerance) << "blue by the end";
+    EXPECT_EQ(first, second);
     EXPECT_TRUE(errors_.empty());
 }
 
