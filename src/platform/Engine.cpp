@@ -196,7 +196,9 @@ int Engine::Run() {
         }
         Step(delta);
     }
-    return options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames) ? 0 : 1;
+    const bool screenshotWritten =
+        options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames);
+    return screenshotWritten && !failed_ ? 0 : 1;
 }
 
 bool Engine::ScreenshotOfOptionsWritten(long long framesRun) {

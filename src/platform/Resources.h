@@ -32,6 +32,9 @@ public:
 
     std::optional<std::filesystem::path> Resolve(const std::string& path, ResourceKind kind) const;
     bool Exists(const std::string& path, ResourceKind kind) const;
+    // Resolve for a resource the game ships with: one missing from every root is a damaged
+    // install, said in one warning per path.
+    std::optional<std::filesystem::path> Find(const std::string& path, ResourceKind kind);
 
     // The picture at once, pending until its decode arrives in a later frame; nullptr when there
     // is no such picture or it did not decode. Only a window's free-running or paced frames take
@@ -127,6 +130,7 @@ private:
     std::set<std::string> neededPending_;
     // Pictures that did not decode: asked for again every frame, warned about once.
     std::set<std::string> undecodable_;
+    std::set<std::string> warnedMissing_;
 };
 
 }  // namespace qm
