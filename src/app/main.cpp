@@ -23,7 +23,8 @@ int RunGame(qm::Engine& engine, const qm::CommandLine& commandLine,
     int exitCode = 0;
     if (script) {
         qm::PlayScriptRunner runner(engine, std::cerr);
-        exitCode = runner.Run(*script) ? 0 : 1;
+        // A game that could not go on fails its run, however far the script got.
+        exitCode = runner.Run(*script) && !engine.Failed() ? 0 : 1;
     } else {
         exitCode = engine.Run();
     }

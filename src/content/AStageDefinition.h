@@ -12,11 +12,14 @@
 #include "content/PetalArt.h"
 #include "content/RoomViewArt.h"
 #include "content/StoryVocabulary.h"
+#include "platform/FileProblem.h"
 #include "platform/Picture.h"
 #include "platform/Rect.h"
 #include "platform/text/FontDescriptor.h"
 
 namespace qm {
+
+class Resources;
 
 // Everything the designer authors for the first stage (the second stage borrows its fonts and
 // timings). Rectangles are normalized in the 16:9 play area, y from the bottom. Shaders and
@@ -86,6 +89,12 @@ struct AStageDefinition {
     // The authored asset file; nothing, with a warning naming the file and the reason, when it
     // cannot be read or holds no usable definition.
     static std::optional<AStageDefinition> Load(const std::filesystem::path& file);
+    // The same, quietly: the reason in `failure` when there is none.
+    static std::optional<AStageDefinition> Load(const std::filesystem::path& file,
+                                                std::string& failure);
+    // Why the font assets it names cannot be drawn with (one missing from every root, the
+    // generated pack missing altogether), or nothing when they can. Needs HasTypography.
+    std::optional<FileProblem> FontProblem(const Resources& resources) const;
 
     template <typename Self, typename Visit>
     static void Fields(Self& self, Visit&& visit) {

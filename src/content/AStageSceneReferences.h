@@ -35,11 +35,12 @@ struct AStageAudioEvents {
     }
 };
 
-// What the scene file hands the controller: the content asset (missing when it cannot be found)
-// and the audio events.
+// What the scene file hands the controller: the content asset (missing when it cannot be found,
+// `problem` then says why) and the audio events.
 struct AStageSceneReferences {
     std::optional<AStageDefinition> definition;
     AStageAudioEvents events;
+    std::optional<FileProblem> problem;
 };
 
 }  // namespace qm

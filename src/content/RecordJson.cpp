@@ -38,9 +38,10 @@ std::string RecordJson::Dump(const Json& document) {
 
 std::optional<std::string> RecordJson::FileText(const std::filesystem::path& file,
                                                 std::string& error) {
-    std::optional<std::string> text = Resources::ReadFile(file);
+    std::string failure;
+    std::optional<std::string> text = Resources::ReadFile(file, failure);
     if (!text) {
-        error = "the file cannot be read.";
+        error = "the file cannot be read: " + failure + ".";
     }
     return text;
 }

@@ -50,10 +50,12 @@ bool HasAssetsFolder(const std::filesystem::path& assets) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
-    std::vector<std::filesystem::path> roots{assetsDirectory_ / "Resources", generatedDirectory_};
+    std::vector<std::filesystem::path> roots;
     if (!options_.resourcesOverlay.empty()) {
-        roots.insert(roots.begin(), options_.resourcesOverlay);
+        roots.push_back(options_.resourcesOverlay);
     }
+    roots.push_back(assetsDirectory_ / "Resources");
+    roots.push_back(generatedDirectory_);
     resources_ = Resources(std::move(roots));
     preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
                                                       : dataDirectory_ / "preferences.json");
@@ -198,7 +200,9 @@ int Engine::Run() {
         }
         Step(delta);
     }
-    return options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames) ? 0 : 1;
+    const bool screenshotWritten =
+        options_.screenshotPath.empty() || ScreenshotOfOptionsWritten(frames);
+    return screenshotWritten && !failed_ ? 0 : 1;
 }
 
 bool Engine::ScreenshotOfOptionsWritten(long long framesRun) {

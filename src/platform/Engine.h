@@ -50,7 +50,7 @@ public:
     // Start failed because there is no display to open a window on.
     bool NoDisplay() const { return noDisplay_; }
     // Runs frames until quit is requested or the frame limit is reached: 0, or 1 when the
-    // screenshot of the options could not be written.
+    // screenshot of the options could not be written or the game could not go on (Fail).
     int Run();
     // Exactly one frame with this unscaled delta.
     void Step(double unscaledDelta);
@@ -123,6 +123,9 @@ public:
     // Whether the game ends because the player asked, not because the system sent a signal:
     // only then is the game in progress forgotten.
     bool QuitByPlayer() const { return quitRequested_ && endingSignal_ == 0; }
+    // The game cannot go on (ProblemScreen): the run ends with a failing status.
+    void Fail() { failed_ = true; }
+    bool Failed() const { return failed_; }
     // A signal from outside (QuitSignals): the app goes to the background first, as before the
     // system ends a paused app, so the game in progress is kept; then the game ends.
     void EndForSignal(int signal);
@@ -220,6 +223,7 @@ private:
     bool lastFramePresented_ = false;
     bool quitRequested_ = false;
     int endingSignal_ = 0;
+    bool failed_ = false;
     bool applicationPaused_ = false;
     std::chrono::steady_clock::time_point lastFrameTime_;
 };

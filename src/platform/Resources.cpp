@@ -146,7 +146,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& logicalPath) 
     } else if (undecodable_.contains(path)) {
         return nullptr;
     } else if (const std::optional<std::filesystem::path> file =
-                   ResolveFile(path, ResourceKind::Texture)) {
+                   Find(path, ResourceKind::Texture)) {
         texture = StartDecode(*file, path, true);
     } else {
         return nullptr;
@@ -179,7 +179,7 @@ std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std:
         } else if (undecodable_.contains(path)) {
             continue;
         } else if (const std::optional<std::filesystem::path> file =
-                       ResolveFile(path, ResourceKind::Texture)) {
+                       Find(path, ResourceKind::Texture)) {
             pictures.push_back(StartDecode(*file, path, false));
         }
     }
@@ -343,7 +343,7 @@ std::shared_ptr<const std::string> Resources::LoadText(const std::string& logica
     if (const auto cached = texts_.find(path); cached != texts_.end()) {
         return cached->second;
     }
-    const std::optional<std::filesystem::path> file = ResolveFile(path, ResourceKind::Text);
+    const std::optional<std::filesystem::path> file = Find(path, ResourceKind::Text);
     if (!file) {
         return nullptr;
     }
@@ -359,7 +359,7 @@ std::shared_ptr<const std::string> Resources::LoadText(const std::string& logica
 }
 
 std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& path) {
-    const std::optional<std::filesystem::path> file = Resolve(path, ResourceKind::Json);
+    const std::optional<std::filesystem::path> file = Find(path, ResourceKind::Json);
     if (!file) {
         return std::nullopt;
     }
@@ -374,6 +374,23 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
         Log::Warning("Could not parse " + file->string() + ": " + failure);
     }
     return json;
+}
+
+// Everything the game asks for ships with it, so one that is not there is a damaged install:
+// said once per path, and the caller goes on without it. `path` is the one chosen for the
+// player's language.
+std::optional<std::filesystem::path> Resources::Find(const std::string& path, ResourceKind kind) {
+    std::optional<std::filesystem::path> file = ResolveFile(path, kind);
+    if (file || !warnedMissing_.insert(path).second) {
+        return file;
+    }
+    std::string places;
+    for (const std::filesystem::path& root : roots_) {
+        places += (places.empty() ? "" : " or ") + root.string();
+    }
+    Log::Warning("No " + std::string(kind == ResourceKind::Texture ? "picture" : "file") + " \"" +
+                 path + "\" in " + places);
+    return file;
 }
 
 bool Resources::IsLoaded(const std::string& logicalPath) const {

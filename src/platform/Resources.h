@@ -36,6 +36,9 @@ public:
     // The language whose variants resolve first; empty for the game's own (Chinese) pictures.
     void SetLanguageVariant(std::string language);
     bool Exists(const std::string& path, ResourceKind kind) const;
+    // Resolve for a resource the game ships with: one missing from every root is a damaged
+    // install, said in one warning per path.
+    std::optional<std::filesystem::path> Find(const std::string& path, ResourceKind kind);
 
     // The picture at once, pending until its decode arrives in a later frame; nullptr when there
     // is no such picture or it did not decode. Only a window's free-running or paced frames take
@@ -138,6 +141,7 @@ private:
     std::set<std::string> neededPending_;
     // Pictures that did not decode: asked for again every frame, warned about once.
     std::set<std::string> undecodable_;
+    std::set<std::string> warnedMissing_;
 };
 
 }  // namespace qm

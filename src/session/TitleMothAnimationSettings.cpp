@@ -8,7 +8,7 @@ namespace qm {
 
 std::optional<TitleMothAnimationSettings> TitleMothAnimationSettings::Load(Resources& resources) {
     const std::optional<std::filesystem::path> file =
-        resources.Resolve(ResourcePath, ResourceKind::Json);
+        resources.Find(ResourcePath, ResourceKind::Json);
     if (!file) {
         return std::nullopt;
     }

@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include "content/CurvedNarrationText.h"
+#include "content/StageSceneFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Wait.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/ProblemScreen.h"
 #include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
+#include "stage_a/AStageScene.h"
 #include "stage_a/AStageUI.h"
 
 namespace qm {
 
 AStageController::AStageController(AStageSceneReferences references, GameSession& session)
-    : definition_(std::move(references.definition).value_or(AStageDefinition{})),
+    : problem_(StageSceneFile::ProblemOf(references, AStageScene::SceneFile, MissingContentError)),
+      definition_(std::move(references.definition).value_or(AStageDefinition{})),
       reading_(session.reading),
       title_(*this, session, menu_, definition_),
       sound_(std::move(references.events), definition_, session.music) {}
@@ -22,8 +26,8 @@ AStageController::AStageController(AStageSceneReferences references, GameSession
 AStageController::~AStageController() = default;
 
 void AStageController::OnCreated() {
-    if (!definition_.HasTypography()) {
-        Log::Error(MissingContentError);
+    if (problem_) {
+        ProblemScreen::Show(GetEngine(), *problem_);
         SetEnabled(false);
         return;
     }

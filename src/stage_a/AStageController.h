@@ -32,7 +32,7 @@ struct GameSession;
 class AStageController : public Behaviour, public TitleRoom {
 public:
     static constexpr const char* MissingContentError =
-        "A Stage requires its definition and SDF font assets.";
+        "A Stage requires its definition and SDF font assets";
     static constexpr const char* VerifySwitch = "-aStageVerify";
     static constexpr const char* MusicVolumeKey = StageMenu::MusicVolumeKey;
     static constexpr const char* EffectsVolumeKey = StageMenu::EffectsVolumeKey;
@@ -145,7 +145,9 @@ private:
     bool ViewHasCompletePicture(std::int32_t index) const;
     std::shared_ptr<Material> MakeInk(float darkInk) const;
 
-    // Empty without its content asset: the stage then stays disabled.
+    // Why the stage cannot be played; it then shows the problem and stays disabled.
+    const std::optional<FileProblem> problem_;
+    // Empty without its content asset.
     const AStageDefinition definition_;
     ReadingSettings& reading_;
     AStageProgress progress_;

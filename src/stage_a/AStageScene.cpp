@@ -16,9 +16,13 @@ void AStageScene::Register(Engine& engine, GameSession& session) {
 
 void AStageScene::Prefetch(Engine& engine, GameSession& session) {
     Resources& resources = engine.GetResources();
-    TitleMenuPresentation::PrefetchBackground(resources);
     std::optional<AStageSceneReferences>& readAhead = session.titleReadAhead;
     readAhead = Read(engine);
+    // A title that cannot be shown asks for none of its pictures: the problem is said once.
+    if (readAhead->problem) {
+        return;
+    }
+    TitleMenuPresentation::PrefetchBackground(resources);
     // The title's own sounds play in its first frame.
     AudioEngine& audio = engine.Audio();
     const AStageAudioEvents& events = readAhead->events;
@@ -35,19 +39,21 @@ void AStageScene::Prefetch(Engine& engine, GameSession& session) {
 
 void AStageScene::Build(Engine& engine, GameSession& session) {
     std::optional<AStageSceneReferences>& readAhead = session.titleReadAhead;
-    if (!readAhead) {
+    const bool prefetched = readAhead.has_value();
+    AStageSceneReferences references = prefetched ? std::move(*readAhead) : Read(engine);
+    readAhead.reset();
+    if (!prefetched && !references.problem) {
         // They decode on the workers while the rest of the title is built.
         TitleMenuPresentation::PrefetchBackground(engine.GetResources());
         TitleMenuPresentation::PrefetchArtwork(engine.GetResources());
     }
     GameObject& object = engine.CreateObject("AStage Controller");
-    AStageSceneReferences references = readAhead ? std::move(*readAhead) : Read(engine);
-    readAhead.reset();
     object.AddBehaviour<AStageController>(std::move(references), session);
 }
 
 AStageSceneReferences AStageScene::Read(Engine& engine) {
-    return StageSceneFile::Read<AStageSceneReferences>(engine.AssetsDirectory(), SceneFile);
+    return StageSceneFile::Read<AStageSceneReferences>(engine.AssetsDirectory(), SceneFile,
+                                                       engine.GetResources());
 }
 
 }  // namespace qm

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "audio/PostAudioEvent.h"
+#include "content/StageSceneFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/ProblemScreen.h"
 #include "session/GameSession.h"
 #include "session/PlayAreaCanvas.h"
 #include "session/TitleMothAnimation.h"
@@ -21,6 +23,8 @@ BStageController::BStageController(BStageSceneReferences references, GameSession
       ReturningSavedProgressState(session.handOff.ReturningSavedProgressState),
       session_(session),
       handOff_(session.handOff),
+      problem_(
+          StageSceneFile::ProblemOf(references, BStageScene::SceneFile, MissingTypographyError)),
       definition_(std::move(references.definition)),
       eventNames_(std::move(references.events)) {}
 
@@ -28,8 +32,8 @@ BStageController::~BStageController() = default;
 
 void BStageController::OnCreated() {
     TitleMothAnimation::MarkGameplayEntered(session_.moth);
-    if (!definition_ || !definition_->HasTypography()) {
-        Log::Error(MissingTypographyError);
+    if (problem_) {
+        ProblemScreen::Show(GetEngine(), *problem_);
         SetEnabled(false);
         return;
     }

@@ -41,7 +41,7 @@ struct GameSession;
 class BStageController : public Behaviour {
 public:
     static constexpr const char* MissingTypographyError =
-        "B Stage requires the A Stage typography definition.";
+        "B Stage requires the A Stage typography definition";
     static constexpr const char* VerifySwitch = "-bStageVerify";
     static constexpr const char* MusicVolumeKey = StageMenu::MusicVolumeKey;
     static constexpr const char* EffectsVolumeKey = StageMenu::EffectsVolumeKey;
@@ -199,6 +199,8 @@ private:
 
     GameSession& session_;
     StageHandOff& handOff_;
+    // Why the stage cannot be played; it then shows the problem and stays disabled.
+    std::optional<FileProblem> problem_;
     std::optional<AStageDefinition> definition_;
     BStageAudioEvents eventNames_;
     BStageAudioEventSet<AudioEventReference> events_;

@@ -33,7 +33,8 @@ void BStageScene::Build(Engine& engine, GameSession& session) {
 }
 
 BStageSceneReferences BStageScene::Read(Engine& engine) {
-    return StageSceneFile::Read<BStageSceneReferences>(engine.AssetsDirectory(), SceneFile);
+    return StageSceneFile::Read<BStageSceneReferences>(engine.AssetsDirectory(), SceneFile,
+                                                       engine.GetResources());
 }
 
 }  // namespace qm

@@ -69,6 +69,7 @@ using BStageAudioEvents = BStageAudioEventSet<std::string>;
 struct BStageSceneReferences {
     std::optional<AStageDefinition> definition;
     BStageAudioEvents events;
+    std::optional<FileProblem> problem;  // why there is no definition
 };
 
 // The scene "BStage": one controller object built from assets/Scenes/BStage.json.

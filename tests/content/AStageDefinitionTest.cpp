@@ -140,7 +140,7 @@ TEST(AStageDefinitionTest, UnusableFilesGiveNoDefinitionAndOneWarning) {
     }
     cases.push_back({"nested wrong type", R"({"narration": [{"lines": [{"fontSize": "large"}]}]})",
                      R"(Invalid value for "narration[0].lines[0].fontSize": expected a 32-bit)"});
-    cases.push_back({"no file", "", "the file cannot be read."});
+    cases.push_back({"no file", "", "the file cannot be read: No such file or directory."});
     for (const test::BadJsonCase& test : cases) {
         std::filesystem::remove(file);
         if (test.name != "no file") {

@@ -71,8 +71,8 @@ protected:
 };
 
 // An authored JSON resource: one warning naming the file and the reason, then nothing, and
-// never a hang or a crash. What is not a regular file is no resource at all; read by its path,
-// it is refused at once with the reason.
+// never a hang or a crash. What is not a regular file is no resource at all, said as missing;
+// read by its path, it is refused at once with the reason.
 TEST_P(BadFileTest, ResourceJsonWarnsOnceAndGivesNothing) {
     const fs::path file = directory_.Path() / "Settings.json";
     GetParam().make(file);
@@ -80,7 +80,9 @@ TEST_P(BadFileTest, ResourceJsonWarnsOnceAndGivesNothing) {
     LogCapture log;
     EXPECT_FALSE(resources.LoadJson("Settings").has_value());
     if (!fs::is_regular_file(file)) {
-        EXPECT_TRUE(log.Entries().empty());
+        ASSERT_EQ(log.Entries().size(), 1U);
+        EXPECT_EQ(log.Entries()[0].message,
+                  "No file \"Settings\" in " + directory_.Path().string());
         std::string failure;
         EXPECT_FALSE(Resources::ReadFile(file, failure).has_value());
         EXPECT_EQ(failure, GetParam().reason);

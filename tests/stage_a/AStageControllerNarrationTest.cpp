@@ -6,6 +6,7 @@
 #include "platform/LogCapture.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProblemScreen.h"
 #include "platform/ui/Text.h"
 #include "stage_a/AStageControllerTestGame.h"
 
@@ -32,6 +33,7 @@ void WaitForReveal(AStageTestGame& game) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Controller().NarrationRevealFinished(); }));
 }
 
+// The stage cannot go on: it says so on the problem screen, in one log line, and fails the run.
 TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
     const std::vector<std::function<void(AStageSceneReferences&)>> breakages{
         [](AStageSceneReferences& references) { references.definition.reset(); },
@@ -52,7 +54,11 @@ TEST(AStageControllerNarrationTest, MissingContentDisablesTheStage) {
         GameObject& object = engine.CreateObject("AStage Controller");
         auto& controller = object.AddBehaviour<AStageController>(std::move(references), session);
         engine.Step(AStageTestGame::Frame);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, AStageController::MissingContentError));
+        ASSERT_EQ(log.Entries().size(), 1U);
+        EXPECT_EQ(log.Entries()[0].message.rfind("Cannot go on: ", 0), 0U)
+            << log.Entries()[0].message;
+        EXPECT_NE(engine.FindObject(ProblemScreen::ObjectName), nullptr);
+        EXPECT_TRUE(engine.Failed());
         EXPECT_FALSE(controller.Enabled());
         EXPECT_EQ(object.FindChild("GameCanvas"), nullptr);
     }

@@ -7,6 +7,7 @@
 #include "content/RecordJson.h"
 #include "platform/LogCapture.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/ProblemScreen.h"
 #include "stage_b/BAction.h"
 #include "stage_b/BStageControllerTestGame.h"
 
@@ -513,8 +514,11 @@ TEST_F(BStageControllerTest, MissingTypographyDisablesTheStageBeforeBuildingAnyt
     auto& controller = object.AddBehaviour<BStageController>(BStageSceneReferences{}, session_);
     EXPECT_FALSE(controller.Enabled());
     EXPECT_EQ(controller.UI(), nullptr);
-    ASSERT_FALSE(log.Entries().empty());
-    EXPECT_EQ(log.Entries().front().message, BStageController::MissingTypographyError);
+    ASSERT_EQ(log.Entries().size(), 1U);
+    EXPECT_EQ(log.Entries().front().message, std::string("Cannot go on: ") +
+                                                 BStageScene::SceneFile + ": " +
+                                                 BStageController::MissingTypographyError);
+    EXPECT_NE(engine_->FindObject(ProblemScreen::ObjectName), nullptr);
     // Even a stage that cannot run counts as gameplay: the title skips its intro afterwards.
     EXPECT_TRUE(session_.moth.introComplete);
 }

@@ -23,9 +23,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file,
     if (!bytes) {
         return nullptr;
     }
-    Mix_Chunk* chunk = VorbisDecoder::IsOgg(*bytes) ? ChunkOfVorbis(*bytes, problem)
-                                                    : ChunkOfOtherFormat(*bytes, problem);
-    return chunk != nullptr ? std::shared_ptr<AudioClip>(new AudioClip(chunk)) : nullptr;
+    const bool ogg = VorbisDecoder::IsOgg(*bytes);
+    Mix_Chunk* chunk = ogg ? ChunkOfVorbis(*bytes, problem) : ChunkOfOtherFormat(*bytes, problem);
+    if (chunk == nullptr) {
+        return nullptr;
+    }
+    if (ogg && !VorbisDecoder::EndsWhole(*bytes)) {
+        problem = "it ends before its last page, cut short";
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(chunk));
 }
 
 Mix_Chunk* AudioClip::ChunkOfVorbis(const std::string& bytes, std::string& problem) {

@@ -11,7 +11,8 @@ namespace qm {
 // One decoded sound, converted to the open device's format. Needs an open audio device.
 class AudioClip {
 public:
-    // Nullptr with the reason in `problem` when the file cannot be decoded.
+    // Nullptr with the reason in `problem` when the file cannot be decoded; a clip with what is
+    // wrong with it in `problem` when it decodes but is damaged (an Ogg file cut short).
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& problem);
 
     ~AudioClip();

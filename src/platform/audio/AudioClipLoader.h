@@ -22,7 +22,7 @@ class AudioClipLoader {
 public:
     struct Loaded {
         std::shared_ptr<AudioClip> clip;
-        std::string problem;  // why there is no clip
+        std::string problem;  // why there is no clip, or what is wrong with the one there is
     };
 
     AudioClipLoader() = default;

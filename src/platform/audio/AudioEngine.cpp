@@ -266,6 +266,9 @@ std::shared_ptr<AudioClip> AudioEngine::Clip(const std::string& path) {
     clip = std::move(loaded.clip);
     if (!clip) {
         Log::Warning("Audio clip " + file->string() + " could not be decoded: " + loaded.problem);
+    } else if (!loaded.problem.empty()) {
+        Log::Warning("Audio clip " + file->string() + " is damaged: " + loaded.problem +
+                     "; what there is plays");
     }
     return clip;
 }

@@ -23,6 +23,27 @@ bool VorbisDecoder::IsOgg(std::string_view file) {
     return file.starts_with("OggS");
 }
 
+bool VorbisDecoder::EndsWhole(std::string_view file) {
+    // An Ogg page: "OggS", version, flags, granule (8), serial (4), sequence (4), checksum (4),
+    // the segment count, then that many segment sizes and the segments.
+    constexpr std::size_t HeaderBytes = 27;
+    constexpr unsigned char LastPage = 0x04;
+    const std::size_t page = file.rfind("OggS");
+    if (page == std::string_view::npos || file.size() - page < HeaderBytes) {
+        return false;
+    }
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[page + at]); };
+    const std::size_t segments = byte(HeaderBytes - 1);
+    if (file.size() - page < HeaderBytes + segments) {
+        return false;
+    }
+    std::size_t length = HeaderBytes + segments;
+    for (std::size_t segment = 0; segment < segments; ++segment) {
+        length += byte(HeaderBytes + segment);
+    }
+    return (byte(5) & LastPage) != 0 && page + length == file.size();
+}
+
 VorbisDecoder::Pcm VorbisDecoder::Decode(std::string_view file, std::string& problem) {
     if (file.size() > static_cast<std::size_t>(INT_MAX)) {
         problem = "the Ogg file is too large";

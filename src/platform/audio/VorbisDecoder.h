@@ -24,6 +24,9 @@ public:
     static bool IsOgg(std::string_view file);
     // The samples, or none with the reason in `problem`.
     static Pcm Decode(std::string_view file, std::string& problem);
+    // Whether the stream's last page is whole and marked as the last: a file cut short still
+    // decodes, up to the cut, but is not the sound it was.
+    static bool EndsWhole(std::string_view file);
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "platform/FileReader.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/text/FontBaker.h"
 #include "platform/text/FontResolver.h"
 
 namespace qm {
@@ -30,6 +31,9 @@ Cache& TheCache() {
 // Pages decode on the picture workers, so one asked for ahead is ready, or nearly, when the
 // asset loads.
 std::shared_ptr<Texture> LoadPage(Resources& resources, const AtlasPageInfo& page) {
+    if (!resources.Exists(page.path, ResourceKind::Texture)) {
+        return nullptr;  // the asset says so, once
+    }
     resources.KeepFullSize(page.path);
     const std::shared_ptr<Texture> grey = resources.LoadTexture(page.path);
     if (grey && !grey->IsReady()) {
@@ -121,8 +125,10 @@ void FontAsset::Prefetch(Resources& resources, const FontDescriptor& descriptor)
     }
     std::vector<std::string> pages;
     for (const AtlasPageInfo& page : info->pages) {
-        resources.KeepFullSize(page.path);
-        pages.push_back(page.path);
+        if (resources.Exists(page.path, ResourceKind::Texture)) {
+            resources.KeepFullSize(page.path);
+            pages.push_back(page.path);
+        }
     }
     resources.Prefetch(pages);
 }
@@ -137,8 +143,13 @@ std::shared_ptr<FontAsset> FontAsset::Load(Resources& resources, const std::stri
         const AtlasPageInfo& page = info->pages[index];
         pages.push_back(LoadPage(resources, page));
         if (!pages.back()) {
-            problem = "its atlas page \"" + page.path + "\" is missing or has the wrong size";
-            info.reset();
+            // The faces it was baked from still draw every letter, only later.
+            Log::Warning("Font asset \"" + path + "\": its atlas page \"" + page.path +
+                         "\" is missing or has the wrong size; its letters are drawn from the "
+                         "installed faces instead.");
+            info->pages.clear();
+            info->glyphs.clear();
+            pages.clear();
         }
     }
     // Only now: a page may share the asset's path, and unloading takes both.
@@ -149,6 +160,18 @@ std::shared_ptr<FontAsset> FontAsset::Load(Resources& resources, const std::stri
     }
     FindFaces(resources, info->faces);
     return std::make_shared<FontAsset>(std::move(*info), std::move(pages));
+}
+
+std::shared_ptr<FontAsset> FontAsset::Unbaked(Resources& resources,
+                                              const FontDescriptor& descriptor) {
+    FontAssetInfo info;
+    info.asset = descriptor.asset;
+    const FontBakeOptions shipped;
+    info.baseSize = shipped.baseSize;
+    info.spread = shipped.spread;
+    info.faces.push_back({descriptor, {}, {}});
+    FindFaces(resources, info.faces);
+    return std::make_shared<FontAsset>(std::move(info), std::vector<std::shared_ptr<Texture>>{});
 }
 
 FontAsset::FontAsset(FontAssetInfo info, std::vector<std::shared_ptr<Texture>> pages)

@@ -35,6 +35,10 @@ public:
     // Starts decoding the atlas pages of an asset that is not loaded yet, so that Get finds
     // them decoded (or nearly) later.
     static void Prefetch(Resources& resources, const FontDescriptor& descriptor);
+    // An asset with nothing baked, every glyph rasterised from the descriptor's installed face
+    // when first drawn: for a screen that must not need the generated pack.
+    static std::shared_ptr<FontAsset> Unbaked(Resources& resources,
+                                              const FontDescriptor& descriptor);
     // Forgets every loaded asset and every warning given, for tests and shutdown.
     static void ClearCache();
 

@@ -57,10 +57,11 @@ void DecodedQueue::Describe(const ClipInfo& info) {
     status_.info = info;
 }
 
-void DecodedQueue::Finish(double endTime) {
+void DecodedQueue::Finish(double endTime, std::string damage) {
     const std::lock_guard lock(mutex_);
     status_.finished = true;
     status_.endTime = endTime;
+    status_.damage = std::move(damage);
     progress_.notify_all();
 }
 

@@ -25,7 +25,8 @@ public:
     bool PushPicture(DecodedPicture picture, std::stop_token stop);
     bool PushSound(SoundChunk chunk, std::stop_token stop);
     void Describe(const ClipInfo& info);
-    void Finish(double endTime);
+    // `damage`: why the clip ended sooner than it should have (a file cut short), or empty.
+    void Finish(double endTime, std::string damage);
     void Fail(std::string failure);
     // A pixel buffer the main thread is done with, or an empty one.
     std::vector<std::uint8_t> TakeSpareBuffer();

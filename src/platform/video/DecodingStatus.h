@@ -14,6 +14,8 @@ struct DecodingStatus {
     std::string failure;
     ClipInfo info;
     double endTime = 0.0;
+    // Once finished: why the clip ended sooner than it says it lasts, or empty.
+    std::string damage;
 };
 
 }  // namespace qm

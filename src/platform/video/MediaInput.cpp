@@ -75,6 +75,13 @@ const AVStream* MediaInput::PictureStream() const {
     return pictureStream_ < 0 ? nullptr : format_->streams[pictureStream_];
 }
 
+std::optional<double> MediaInput::DeclaredSeconds() const {
+    if (format_->duration == AV_NOPTS_VALUE || format_->duration <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(format_->duration) / AV_TIME_BASE;
+}
+
 MediaInput::ReadResult MediaInput::Read(AVPacket& packet, std::string& failure) {
     const int result = FfmpegLibrary::Get().av_read_frame(format_, &packet);
     if (result == AVERROR_EOF) {

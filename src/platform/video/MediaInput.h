@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     bool Open(std::string& failure);
 
     const AVStream* PictureStream() const;
+    // How long the file says it lasts, or nothing when it does not say.
+    std::optional<double> DeclaredSeconds() const;
     // Audio streams in file order; track 0 is the first.
     const std::vector<const AVStream*>& SoundStreams() const { return soundStreams_; }
 

@@ -1,6 +1,7 @@
 #include "platform/video/VideoDecoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/video/FfmpegLibrary.h"
@@ -71,7 +72,7 @@ bool VideoDecoder::Decode(std::stop_token stop, std::string& failure) {
     queue_.Describe({pictureStream->codecpar->width, pictureStream->codecpar->height,
                      static_cast<int>(input.SoundStreams().size())});
     return DecodeAll(input, picture, sound.get(), stop, failure) &&
-           Finish(picture, sound.get(), failure);
+           Finish(input, picture, sound.get(), failure);
 }
 
 bool VideoDecoder::DecodeAll(MediaInput& input, PictureTrack& picture, SoundTrack* sound,
@@ -98,14 +99,29 @@ bool VideoDecoder::DecodeAll(MediaInput& input, PictureTrack& picture, SoundTrac
            (sound == nullptr || sound->Decode(nullptr, queue_, stop));
 }
 
-bool VideoDecoder::Finish(const PictureTrack& picture, const SoundTrack* sound,
-                          std::string& failure) {
+bool VideoDecoder::Finish(const MediaInput& input, const PictureTrack& picture,
+                          const SoundTrack* sound, std::string& failure) {
     if (!picture.HasPictures()) {
         failure = "The video " + source_.Name() + " has no pictures";
         return false;
     }
-    queue_.Finish(std::max(picture.End(), sound != nullptr ? sound->End() : 0.0));
+    const double end = std::max(picture.End(), sound != nullptr ? sound->End() : 0.0);
+    queue_.Finish(end, Damage(input, end));
     return true;
+}
+
+// A file cut short still opens and plays, up to where its data stops: what it declares says
+// how much is missing. Frame timing leaves a little slack.
+std::string VideoDecoder::Damage(const MediaInput& input, double end) const {
+    constexpr double Slack = 0.5;
+    const std::optional<double> declared = input.DeclaredSeconds();
+    if (!declared || end + Slack >= *declared) {
+        return {};
+    }
+    char text[160];
+    std::snprintf(text, sizeof(text), " ends at %.1f s of the %.1f s it declares: it is cut short",
+                  end, *declared);
+    return "The video " + source_.Name() + text;
 }
 
 }  // namespace qm

@@ -29,7 +29,9 @@ private:
     bool Decode(std::stop_token stop, std::string& failure);
     bool DecodeAll(MediaInput& input, PictureTrack& picture, SoundTrack* sound,
                    std::stop_token stop, std::string& failure);
-    bool Finish(const PictureTrack& picture, const SoundTrack* sound, std::string& failure);
+    bool Finish(const MediaInput& input, const PictureTrack& picture, const SoundTrack* sound,
+                std::string& failure);
+    std::string Damage(const MediaInput& input, double end) const;
 
     VideoSource& source_;
     DecodedQueue queue_;

@@ -106,6 +106,10 @@ void VideoPlayer::Update(double unscaledDelta) {
         return;
     }
     Present();
+    if (status.finished && !status.damage.empty() && !damageSaid_) {
+        Log::Warning(status.damage + "; it plays as far as it goes");
+        damageSaid_ = true;
+    }
     // Everything due by the end was presented just now.
     if (playing_ && status.finished && time_ >= status.endTime) {
         Finish();

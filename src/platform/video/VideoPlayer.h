@@ -96,6 +96,7 @@ private:
     State state_ = State::Idle;
     bool playing_ = false;
     bool awaitsDecoder_ = false;
+    bool damageSaid_ = false;
     double time_ = 0.0;
     ClipInfo info_;
 };

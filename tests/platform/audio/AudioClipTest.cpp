@@ -6,6 +6,7 @@
 
 #include "support/AudioTestEngine.h"
 #include "support/ClipFolder.h"
+#include "support/TestSupport.h"
 
 namespace qm {
 namespace {
@@ -33,6 +34,20 @@ TEST_P(AudioClipTest, DecodesToTheDeviceFormatOrSaysWhyNot) {
     }
     ASSERT_NE(clip, nullptr) << problem;
     EXPECT_NEAR(clip->Seconds(), 1.0, 0.01);
+    EXPECT_EQ(problem, "") << "a whole file is not damaged";
+}
+
+// A file cut short plays as far as it goes, and says it is damaged.
+TEST_F(AudioClipTest, AnOggFileCutShortPlaysWhatItHasAndSaysSo) {
+    const std::string whole = test::ReadFileText(clips_.Path("tone-mono-22050.ogg"));
+    const test::TemporaryDirectory folder;
+    const auto cut = folder.Path() / "cut.ogg";
+    test::WriteFileText(cut, whole.substr(0, whole.size() - 200));
+    std::string problem;
+    const auto clip = AudioClip::Load(cut, problem);
+    ASSERT_NE(clip, nullptr) << problem;
+    EXPECT_LT(clip->Seconds(), 1.0);
+    EXPECT_EQ(problem, "it ends before its last page, cut short");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AudioClipTest,

@@ -38,8 +38,6 @@ TEST(FontAsset, CorruptAssetsGiveNullptrAndAnError) {
         nlohmann::ordered_json::parse(test::ReadFileText(fixture / "TestSerif.json"));
     nlohmann::ordered_json outside = good;
     outside["glyphs"][0][3] = 5000;  // x beyond the page
-    nlohmann::ordered_json pageless = good;
-    pageless["pages"][0]["path"] = "Fonts/NoPage";
     nlohmann::ordered_json tiny = good;
     tiny["baseSize"] = 0;
     struct Case {
@@ -49,8 +47,7 @@ TEST(FontAsset, CorruptAssetsGiveNullptrAndAnError) {
     for (const Case& c :
          {Case{"{ not json", "it is not JSON"}, Case{R"({"format": 99})", "its format is not 1"},
           Case{tiny.dump(), "its base size is out of range"},
-          Case{outside.dump(), "lies outside its face or page"},
-          Case{pageless.dump(), "its atlas page \"Fonts/NoPage\" is missing"}}) {
+          Case{outside.dump(), "lies outside its face or page"}}) {
         FontAsset::ClearCache();
         const test::TemporaryDirectory root;
         test::WriteFileText(root.Path() / "Fonts/Broken.json", c.json);
@@ -62,6 +59,36 @@ TEST(FontAsset, CorruptAssetsGiveNullptrAndAnError) {
         EXPECT_NE(log.Entries().back().message.find(c.reason), std::string::npos)
             << log.Entries().back().message;
     }
+}
+
+// An atlas page missing from the pack still leaves the faces it was baked from: the asset
+// draws every letter from them, later, after one warning naming the page.
+TEST(FontAsset, AMissingPageLeavesItsLettersToTheFacesWithOneWarning) {
+    FontAsset::ClearCache();
+    const std::filesystem::path fixture = TextTestFonts::Pack().Roots().front() / "Fonts";
+    const test::TemporaryDirectory root;
+    std::filesystem::create_directories(root.Path() / "Fonts");
+    std::filesystem::copy_file(fixture / "TestSerif.json", root.Path() / "Fonts/TestSerif.json");
+    Resources resources({root.Path()});
+    const LogCapture log;
+    FontAsset::Prefetch(resources, test::AssetNamed("Fonts/TestSerif"));
+    const std::shared_ptr<FontAsset> font =
+        FontAsset::Get(resources, test::AssetNamed("Fonts/TestSerif"));
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(log.Entries().size(), 1U);
+    EXPECT_NE(log.Entries().front().message.find("its atlas page \"Fonts/TestSerif\" is missing"),
+              std::string::npos)
+        << log.Entries().front().message;
+    const TextLayoutSettings settings = Settings("你好");
+    TextGeometry geometry;
+    TextLayout::Layout(*font, settings, geometry);
+    for (int attempt = 0; attempt < 1000 && geometry.glyphsPending; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TextLayout::Layout(*font, settings, geometry);
+    }
+    ASSERT_FALSE(geometry.glyphsPending);
+    EXPECT_TRUE(geometry.characters[0].isVisible);
+    EXPECT_TRUE(geometry.characters[1].isVisible);
 }
 
 TEST(FontAsset, GlyphMissingFromTheAssetAppearsOnceTheWorkerHasRasterisedIt) {

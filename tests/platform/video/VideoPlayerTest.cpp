@@ -331,6 +331,33 @@ TEST_F(VideoPlayerTest, BadInputEndsInOneErrorEvent) {
     EXPECT_EQ(ends_, 0);
 }
 
+// A film cut short (its index first, as the ending's) plays to the cut and ends as a whole one
+// does, with one warning that it is cut short.
+TEST_F(VideoPlayerTest, AClipCutShortPlaysToTheCutAndSaysSo) {
+    const test::ClipFolder longer{"three-seconds"};
+    const std::string whole = test::ReadFileText(longer.Path("index-first.mp4"));
+    const test::TemporaryDirectory folder;
+    const auto cut = folder.Path() / "cut.mp4";
+    test::WriteFileText(cut, whole.substr(0, whole.size() / 2));
+    const LogCapture log;
+    for (const std::filesystem::path& file : {longer.Path("index-first.mp4"), cut}) {
+        VideoPlayer player(file);
+        player.OnEnd([this] { ++ends_; });
+        player.OnError([this](const std::string& message) { errors_.push_back(message); });
+        player.Play();
+        ends_ = 0;
+        ASSERT_TRUE(RunToEnd(player)) << file;
+        EXPECT_EQ(ends_, 1) << file;
+        EXPECT_NEAR(player.Time(), file == cut ? 1.5 : 3.0, 0.6) << file;
+        EXPECT_EQ(log.Count(LogLevel::Warning), file == cut ? 1U : 0U) << file;
+    }
+    EXPECT_TRUE(errors_.empty());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1U);
+    EXPECT_NE(log.Entries().front().message.find("of the 3.0 s it declares: it is cut short"),
+              std::string::npos)
+        << log.Entries().front().message;
+}
+
 TEST_F(VideoPlayerTest, AnErrorNobodyHandlesGoesToTheLog) {
     const LogCapture log;
     VideoPlayer player(clips_.Path("corrupt.mp4"));
