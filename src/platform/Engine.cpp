@@ -49,10 +49,12 @@ bool HasAssetsFolder(const std::filesystem::path& assets) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     ResolveDirectories();
-    std::vector<std::filesystem::path> roots{assetsDirectory_ / "Resources", generatedDirectory_};
+    std::vector<std::filesystem::path> roots;
     if (!options_.resourcesOverlay.empty()) {
-        roots.insert(roots.begin(), options_.resourcesOverlay);
+        roots.push_back(options_.resourcesOverlay);
     }
+    roots.push_back(assetsDirectory_ / "Resources");
+    roots.push_back(generatedDirectory_);
     resources_ = Resources(std::move(roots));
     preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
                                                       : dataDirectory_ / "preferences.json");
