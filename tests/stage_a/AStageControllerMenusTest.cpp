@@ -415,10 +415,11 @@ TEST(AStageControllerMenusTest, AFailedSaveKeepsTheListAndSaysSo) {
 }
 
 // Another copy of the game, in a process of its own, that holds the data directory until this
-// object goes.
+// object goes, and then does `atQuit` before it ends.
 class OtherCopy {
 public:
-    explicit OtherCopy(const std::filesystem::path& dataDirectory) {
+    explicit OtherCopy(const std::filesystem::path& dataDirectory,
+                       const std::function<void()>& atQuit = {}) {
         int ready[2];
         EXPECT_EQ(pipe(ready), 0);
         EXPECT_EQ(pipe(release_), 0);
@@ -429,6 +430,9 @@ public:
             char byte = DataDirectoryLock::Hold(dataDirectory) ? 0 : 1;
             if (write(ready[1], &byte, 1) == 1) {
                 [[maybe_unused]] const auto ended = read(release_[0], &byte, 1);
+            }
+            if (atQuit) {
+                atQuit();
             }
             _exit(0);
         }
@@ -534,6 +538,39 @@ std::vector<Refusal> Refusals() {
          nothing, "保存失败，存档文件太大，无法读取，已原样保留",
          "删除失败，存档文件太大，无法读取，已原样保留"},
     };
+}
+
+// A copy started while another runs saves once that one has quit, and its memories then show
+// what the other saved meanwhile beside its own.
+TEST(AStageControllerMenusTest, ASaveAfterTheOtherCopyQuitKeepsAndShowsItsMemories) {
+    test::TemporaryDirectory data;
+    const auto file = AStageManualSaveStore::DefaultPath(data.Path());
+    test::WriteFileText(
+        file, AStageManualSaveList::Text({RecordJson::Write(Slot("kept", StoryBeat::Numbers))}));
+    auto other = std::make_unique<OtherCopy>(data.Path(), [file] {
+        AStageManualSaveStore store(file);
+        std::vector<AStageManualSave> saves = store.Load(AStageDefinition{});
+        saves.insert(saves.begin(), Slot("elsewhere", StoryBeat::Rug));
+        store.Save(saves);
+    });
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = data.Path();
+    AStageTestGame game(setup);
+    const LogCapture log;
+    game.EnterRoom();
+    game.Click("MenuButton");
+    game.Click("SaveProgress");
+    EXPECT_EQ(LabelOf(game, "Save Result"), "保存失败，游戏正在另一个窗口中运行，请关闭它后重试");
+    game.Click("DismissNotice");
+
+    other.reset();
+    game.Click("SaveProgress");
+    EXPECT_EQ(LabelOf(game, "Save Result"), "进度已保存，可在主页的回放存档中读取");
+    const std::vector<AStageManualSave>& saves = game.Controller().Title().ManualSaves();
+    ASSERT_EQ(saves.size(), 3U);
+    EXPECT_EQ(saves[1].id, "elsewhere");
+    EXPECT_EQ(saves[2].id, "kept");
+    EXPECT_EQ(AStageManualSaveStore(file).Load(game.Controller().Definition()).size(), 3U);
 }
 
 class RefusedSaveTest : public testing::TestWithParam<Refusal> {};
