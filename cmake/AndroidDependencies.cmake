@@ -37,6 +37,7 @@ endfunction()
 
 android_prebuilt(PkgConfig::SDL2 INCLUDE_SUBDIRS SDL2 LIBS SDL2)
 android_prebuilt(PkgConfig::SDL2_IMAGE INCLUDE_SUBDIRS SDL2 LIBS SDL2_image)
+android_prebuilt(PkgConfig::JPEG LIBS jpeg)
 android_prebuilt(PkgConfig::SDL2_MIXER INCLUDE_SUBDIRS SDL2 LIBS SDL2_mixer)
 android_prebuilt(PkgConfig::EPOXY LIBS epoxy)
 android_prebuilt(PkgConfig::FREETYPE INCLUDE_SUBDIRS freetype2 LIBS freetype)

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "platform/FileReader.h"
+#include "platform/JpegReader.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlEventPump.h"
 
@@ -54,48 +56,111 @@ bool ConvertInto(SDL_Surface& surface, DecodedImage& decoded) {
     return converted;
 }
 
-// Bilinear, sampling at each new pixel's centre as a GPU does a picture drawn at that size.
-void ScaleDown(DecodedImage& decoded, float scale) {
-    const int width = std::max(1, static_cast<int>(std::lround(decoded.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(decoded.height * scale)));
+// Where one new pixel samples along a row or a column: between two old ones, `weight` 256ths of
+// the way to the second.
+struct Tap {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    std::uint32_t weight = 0;
+};
+
+constexpr std::uint32_t WeightOne = 256;
+
+// At each new pixel's centre, as a GPU samples a picture drawn at that size.
+std::vector<Tap> TapsFor(int source, int target) {
+    std::vector<Tap> taps(static_cast<std::size_t>(target));
+    const float step = static_cast<float>(source) / static_cast<float>(target);
+    for (std::size_t index = 0; index < taps.size(); ++index) {
+        const float at = std::max(0.0f, (static_cast<float>(index) + 0.5f) * step - 0.5f);
+        const int first = std::min(static_cast<int>(at), source - 1);
+        taps[index] = {static_cast<std::size_t>(first),
+                       static_cast<std::size_t>(std::min(first + 1, source - 1)),
+                       static_cast<std::uint32_t>(std::lround((at - static_cast<float>(first)) *
+                                                              static_cast<float>(WeightOne)))};
+    }
+    return taps;
+}
+
+// Two old rows blended at a new row's height, in 256ths: every value of the row alike, so the
+// compiler does many at once.
+void BlendRows(const std::uint8_t* upper, const std::uint8_t* lower, std::uint32_t weight,
+               std::size_t values, std::uint16_t* out) {
+    const std::uint32_t keep = WeightOne - weight;
+    for (std::size_t value = 0; value < values; ++value) {
+        out[value] = static_cast<std::uint16_t>(upper[value] * keep + lower[value] * weight);
+    }
+}
+
+// The blended row sampled at the new columns, back to bytes.
+template <std::size_t Channels>
+void SampleColumns(const std::uint16_t* row, const std::vector<Tap>& columns, std::uint8_t* out) {
+    constexpr std::uint32_t Half = WeightOne * WeightOne / 2;
+    for (const Tap& column : columns) {
+        const std::uint16_t* first = row + column.first * Channels;
+        const std::uint16_t* second = row + column.second * Channels;
+        const std::uint32_t keep = WeightOne - column.weight;
+        for (std::size_t channel = 0; channel < Channels; ++channel) {
+            *out++ = static_cast<std::uint8_t>(
+                (first[channel] * keep + second[channel] * column.weight + Half) >> 16U);
+        }
+    }
+}
+
+// Bilinear in fixed point: for each new row, the two old rows around it blended (the cheap,
+// regular pass over the wide rows), then sampled at the new columns.
+template <std::size_t Channels>
+std::vector<std::uint8_t> ScaleDown(const DecodedImage& decoded, int width, int height) {
+    const std::vector<Tap> columns = TapsFor(decoded.width, width);
+    const std::vector<Tap> rows = TapsFor(decoded.height, height);
+    const std::size_t oldRowBytes = static_cast<std::size_t>(decoded.width) * Channels;
+    const std::size_t newRowBytes = static_cast<std::size_t>(width) * Channels;
+    std::vector<std::uint8_t> scaled(newRowBytes * static_cast<std::size_t>(height));
+    std::vector<std::uint16_t> blended(oldRowBytes);
+    std::uint8_t* out = scaled.data();
+    for (const Tap& row : rows) {
+        BlendRows(decoded.pixels.data() + row.first * oldRowBytes,
+                  decoded.pixels.data() + row.second * oldRowBytes, row.weight, oldRowBytes,
+                  blended.data());
+        SampleColumns<Channels>(blended.data(), columns, out);
+        out += newRowBytes;
+    }
+    return scaled;
+}
+
+// To `width` by `height`, when that is smaller than the pixels are.
+void ScaleDown(DecodedImage& decoded, int width, int height) {
     if (width >= decoded.width || height >= decoded.height) {
         return;
     }
-    const auto channels = static_cast<std::size_t>(decoded.channels);
-    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(width) *
-                                     static_cast<std::size_t>(height) * channels);
-    const float stepX = static_cast<float>(decoded.width) / static_cast<float>(width);
-    const float stepY = static_cast<float>(decoded.height) / static_cast<float>(height);
-    const auto rowBytes = static_cast<std::size_t>(decoded.width) * channels;
-    std::uint8_t* out = scaled.data();
-    for (int y = 0; y < height; ++y) {
-        const float sourceY = std::max(0.0f, (static_cast<float>(y) + 0.5f) * stepY - 0.5f);
-        const int top = std::min(static_cast<int>(sourceY), decoded.height - 1);
-        const int bottom = std::min(top + 1, decoded.height - 1);
-        const float down = sourceY - static_cast<float>(top);
-        const std::uint8_t* upper =
-            decoded.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
-        const std::uint8_t* lower =
-            decoded.pixels.data() + static_cast<std::size_t>(bottom) * rowBytes;
-        for (int x = 0; x < width; ++x) {
-            const float sourceX = std::max(0.0f, (static_cast<float>(x) + 0.5f) * stepX - 0.5f);
-            const int left = std::min(static_cast<int>(sourceX), decoded.width - 1);
-            const int right = std::min(left + 1, decoded.width - 1);
-            const float across = sourceX - static_cast<float>(left);
-            const std::size_t l = static_cast<std::size_t>(left) * channels;
-            const std::size_t r = static_cast<std::size_t>(right) * channels;
-            for (std::size_t channel = 0; channel < channels; ++channel) {
-                const float high =
-                    upper[l + channel] + (upper[r + channel] - upper[l + channel]) * across;
-                const float low =
-                    lower[l + channel] + (lower[r + channel] - lower[l + channel]) * across;
-                *out++ = static_cast<std::uint8_t>(std::lround(high + (low - high) * down));
-            }
-        }
-    }
-    decoded.pixels = std::move(scaled);
+    decoded.pixels = decoded.channels == 4 ? ScaleDown<4>(decoded, width, height)
+                                           : ScaleDown<3>(decoded, width, height);
     decoded.width = width;
     decoded.height = height;
+}
+
+// The size a picture of `width` by `height` goes to the GPU at, at `scale`.
+std::pair<int, int> ScaledSize(int width, int height, float scale) {
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)))};
+}
+
+// Any other format SDL_image reads (PNG above all).
+bool LoadThroughSdl(const std::string& bytes, DecodedImage& decoded) {
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (loaded == nullptr) {
+        decoded.failure = IMG_GetError();
+        return false;
+    }
+    const bool converted = ConvertInto(*loaded, decoded);
+    decoded.width = loaded->w;
+    decoded.height = loaded->h;
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        decoded.failure = SDL_GetError();
+        decoded.pixels = {};
+    }
+    return converted;
 }
 
 }  // namespace
@@ -193,31 +258,31 @@ void PictureDecoder::Run(const std::stop_token& stop) {
 DecodedImage PictureDecoder::Decode(std::filesystem::path file, float scale) {
     DecodedImage decoded;
     decoded.file = std::move(file);
+    decoded.scale = scale;
     const std::optional<std::string> bytes = Resources::ReadFile(decoded.file, decoded.failure);
     if (!bytes) {
         decoded.failure =
             "Could not read picture " + decoded.file.string() + ": " + decoded.failure;
         return decoded;
     }
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (loaded == nullptr) {
+    int fileWidth = 0;
+    int fileHeight = 0;
+    const bool read = JpegReader::IsJpeg(*bytes)
+                          ? JpegReader::Read(*bytes, scale, decoded, fileWidth, fileHeight)
+                          : LoadThroughSdl(*bytes, decoded);
+    if (!read) {
         decoded.failure =
-            "Could not decode picture " + decoded.file.string() + ": " + IMG_GetError();
+            "Could not decode picture " + decoded.file.string() + ": " + decoded.failure;
         return decoded;
     }
-    const bool converted = ConvertInto(*loaded, decoded);
-    decoded.width = loaded->w;
-    decoded.height = loaded->h;
-    SDL_FreeSurface(loaded);
-    if (!converted) {
-        decoded.failure =
-            "Could not convert picture " + decoded.file.string() + ": " + SDL_GetError();
-        decoded.pixels = {};
-    } else if (scale < 1.0f) {
-        ScaleDown(decoded, scale);
+    if (fileWidth == 0) {
+        fileWidth = decoded.width;
+        fileHeight = decoded.height;
     }
-    decoded.scale = scale;
+    if (scale < 1.0f) {
+        const auto [width, height] = ScaledSize(fileWidth, fileHeight, scale);
+        ScaleDown(decoded, width, height);
+    }
     return decoded;
 }
 

@@ -124,9 +124,9 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
 }
 
 std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& file,
-                                                const std::string& name) {
+                                                const std::string& name, float scale) {
     const FrameStats::Scope scope("decode");
-    DecodedImage decoded = PictureDecoder::Decode(file);
+    DecodedImage decoded = PictureDecoder::Decode(file, scale);
     if (!decoded.failure.empty()) {
         Log::Warning(decoded.failure);
         return nullptr;

@@ -86,10 +86,11 @@ public:
     void Unload(const std::string& path);
     void UnloadAll();
 
-    // Decodes a PNG or JPEG file into RGBA pixels; nullptr with a warning when it cannot. (Pictures
-    // loaded by path keep opaque ones as RGB.)
+    // Decodes a PNG or JPEG file into RGBA pixels, scaled by `scale` (at most 1) as a window's
+    // level has it; nullptr with a warning when it cannot. (Pictures loaded by path keep opaque
+    // ones as RGB.)
     static std::shared_ptr<Texture> DecodeImage(const std::filesystem::path& file,
-                                                const std::string& name);
+                                                const std::string& name, float scale = 1.0f);
     // The whole content of a regular file (or packaged asset) of at most `limit` bytes, read
     // through FileReader; nothing otherwise, with the reason in `failure`. A FIFO or device is
     // refused without blocking on it.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/Texture.h"
+#include "platform/sdl/SdlPngWriter.h"
 #include "support/TestSupport.h"
 
 namespace qm {
@@ -152,6 +155,50 @@ TEST(ResourcesTest, TheLanguagesVariantResolvesFirstAndEachIsCachedApart) {
 
     resources.SetLanguageVariant("");
     EXPECT_EQ(resources.LoadTexture("Tag"), chinese);
+}
+
+// A picture drawn smaller goes to the GPU at that size, sampled at each new pixel's centre as
+// the GPU would: on a ramp, the new pixel has the ramp's value at that centre (to a quarter of
+// a step: half a pixel off would be a whole one).
+TEST(ResourcesTest, PicturesScaleToTheirLevelAsAGpuSamplesThem) {
+    constexpr int Width = 120;
+    constexpr int Height = 90;
+    FramePixels ramps{Width, Height, {}};
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            ramps.rgba.insert(ramps.rgba.end(),
+                              {static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(2 * y),
+                               static_cast<std::uint8_t>(255 - 2 * x), 255});
+        }
+    }
+    test::TemporaryDirectory root;
+    ASSERT_TRUE(SdlPngWriter::Write(ramps, root.Path() / "Ramps.png"));
+    for (const float level : {2.0f / 3.0f, 1.0f / 3.0f, 0.25f}) {
+        SCOPED_TRACE(level);
+        const std::shared_ptr<Texture> scaled =
+            Resources::DecodeImage(root.Path() / "Ramps.png", "Ramps", level);
+        ASSERT_NE(scaled, nullptr);
+        ASSERT_EQ(scaled->Width(), static_cast<int>(std::lround(Width * level)));
+        ASSERT_EQ(scaled->Height(), static_cast<int>(std::lround(Height * level)));
+        const auto ramp = [](int index, int from, int to) {
+            const float centre = (static_cast<float>(index) + 0.5f) * from / to - 0.5f;
+            return 2.0f * std::clamp(centre, 0.0f, static_cast<float>(from - 1));
+        };
+        for (int y = 0; y < scaled->Height(); ++y) {
+            for (int x = 0; x < scaled->Width(); ++x) {
+                const std::uint8_t* pixel =
+                    scaled->Pixels().data() +
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(scaled->Width()) +
+                     static_cast<std::size_t>(x)) *
+                        4U;
+                const float across = ramp(x, Width, scaled->Width());
+                ASSERT_NEAR(pixel[0], across, 0.75) << x << "," << y;
+                ASSERT_NEAR(pixel[1], ramp(y, Height, scaled->Height()), 0.75) << x << "," << y;
+                ASSERT_NEAR(pixel[2], 255.0f - across, 0.75) << x << "," << y;
+                ASSERT_EQ(pixel[3], 255);
+            }
+        }
+    }
 }
 
 TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {

@@ -17,6 +17,7 @@ import os
 import re
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "sounds"))
 import loudness  # noqa: E402
@@ -37,6 +38,7 @@ def cuts(clip):
 
 
 def film_faults(clip, credits_start):
+    """The film's report line and its faults."""
     faults = []
     info = probe(clip)
     streams = {s["codec_type"]: s for s in info["streams"]}
@@ -60,9 +62,9 @@ def film_faults(clip, credits_start):
     level, peak, _ = loudness.measure(clip, "music")
     if abs(level + 18.0) > 1.5 or peak > -1.0:
         faults.append(f"sound track {level:.1f} LUFS, {peak:.1f} dBTP")
-    print(f"{os.path.basename(clip)}: {seconds:.1f} s, {size:.1f} MB, {len(found) + 1} shots,"
-          f" {level:.1f} LUFS, {peak:.1f} dBTP")
-    return faults
+    line = (f"{os.path.basename(clip)}: {seconds:.1f} s, {size:.1f} MB, {len(found) + 1} shots,"
+            f" {level:.1f} LUFS, {peak:.1f} dBTP")
+    return line, faults
 
 
 def credit_faults(source):
@@ -93,9 +95,14 @@ def main():
     with open(os.path.join(generated, "BStage", "EndingCredits.json"), encoding="utf-8") as f:
         credits_start = json.load(f)["creditsStartSeconds"]
     faults = []
-    for name in ("Ending", "EndingWings"):
-        faults += [f"{name}: {fault}" for fault in
-                   film_faults(os.path.join(generated, "BStage", name + ".mp4"), credits_start)]
+    names = ("Ending", "EndingWings")
+    # Each film is one decode of its pictures and one of its sound: both films side by side.
+    with ThreadPoolExecutor(len(names)) as pool:
+        found = pool.map(lambda name: film_faults(os.path.join(generated, "BStage", name + ".mp4"),
+                                                  credits_start), names)
+        for name, (line, film) in zip(names, found):
+            print(line)
+            faults += [f"{name}: {fault}" for fault in film]
     faults += credit_faults(source)
     if faults:
         print("\n".join(["FAILED:"] + faults))

@@ -10,12 +10,14 @@
 Usage: check_sound_cues.py GENERATED_DIR BANK_JSON ENDING_CLIP
 """
 
+import itertools
 import json
 import math
 import os
 import struct
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "sounds"))
 import loudness  # noqa: E402
@@ -48,7 +50,9 @@ def edge_faults(path, audio, loop):
         # The level step across the seam, 400 ms either side, may be no larger than the
         # largest step the music takes anywhere inside itself.
         window, hop = RATE * 2 // 5, RATE // 10
-        levels = [rms(audio[i:i + window]) for i in range(0, len(audio) - window, hop)]
+        squares = list(itertools.accumulate((v * v for v in audio), initial=0.0))
+        levels = [math.sqrt((squares[i + window] - squares[i]) / window) + 1e-9
+                  for i in range(0, len(audio) - window, hop)]
         inner = max(abs(20 * math.log10(b / a)) for a, b in zip(levels, levels[4:]))
         step = 20 * math.log10(rms(audio[:window]) / rms(audio[-window:]))
         if abs(step) > inner + 1.0:
@@ -61,6 +65,29 @@ def edge_faults(path, audio, loop):
         if jump > 2.0 * nearby + 1e-4:
             faults.append(f"seam jump {jump:.4f} (largest nearby {nearby:.4f})")
     return faults
+
+
+def cue_faults(generated, path, loops, film_seconds):
+    """The cue's report line and its faults, each named by the clip."""
+    clip = os.path.relpath(path, generated)[: -len(".ogg")]
+    kind = loudness.kind_of(path)
+    level, peak, length = loudness.measure(path, kind)
+    target, spread = (-18.0, 1.0) if kind == "music" else (-20.0, 3.0)
+    faults = []
+    if abs(level - target) > spread:
+        faults.append(f"loudness {level:.1f} LUFS, wants {target} +-{spread}")
+    if peak > -1.0:
+        faults.append(f"true peak {peak:.1f} dBTP over -1")
+    if kind == "music":
+        if clip == "Audio/Music/Ending":
+            if abs(length - film_seconds) > 0.1:
+                faults.append(f"{length:.2f} s against the film's {film_seconds:.2f} s")
+        elif length < 60.0:
+            faults.append(f"{length:.1f} s, shorter than a minute")
+    faults += edge_faults(path, samples(path), clip in loops)
+    line = (f"{clip}: {kind} {level:.1f} LUFS, {peak:.1f} dBTP, {length:.2f} s"
+            + ("" if not faults else "  FAULT: " + "; ".join(faults)))
+    return line, [f"{clip}: {fault}" for fault in faults]
 
 
 def main():
@@ -79,26 +106,12 @@ def main():
                   for file in files if file.endswith(".ogg"))
     if not cues:
         failures.append(f"no cues under {audio_dir}")
-    for path in cues:
-        clip = os.path.relpath(path, generated)[: -len(".ogg")]
-        kind = loudness.kind_of(path)
-        level, peak, length = loudness.measure(path, kind)
-        target, spread = (-18.0, 1.0) if kind == "music" else (-20.0, 3.0)
-        faults = []
-        if abs(level - target) > spread:
-            faults.append(f"loudness {level:.1f} LUFS, wants {target} +-{spread}")
-        if peak > -1.0:
-            faults.append(f"true peak {peak:.1f} dBTP over -1")
-        if kind == "music":
-            if clip == "Audio/Music/Ending":
-                if abs(length - film_seconds) > 0.1:
-                    faults.append(f"{length:.2f} s against the film's {film_seconds:.2f} s")
-            elif length < 60.0:
-                faults.append(f"{length:.1f} s, shorter than a minute")
-        faults += edge_faults(path, samples(path), clip in loops)
-        print(f"{clip}: {kind} {level:.1f} LUFS, {peak:.1f} dBTP, {length:.2f} s"
-              + ("" if not faults else "  FAULT: " + "; ".join(faults)))
-        failures += [f"{clip}: {fault}" for fault in faults]
+    # Each cue is a few ffmpeg runs: they measure side by side, and report in order.
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        for line, faults in pool.map(lambda path: cue_faults(generated, path, loops, film_seconds),
+                                     cues):
+            print(line)
+            failures += faults
     if failures:
         print("\n".join(["", "FAILED:"] + failures))
         sys.exit(1)

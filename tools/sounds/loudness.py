@@ -25,7 +25,7 @@ WINDOW = 3.0
 
 def ffmpeg_r128(path):
     run = subprocess.run(
-        ["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-i", path, "-af",
+        ["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-i", path, "-vn", "-af",
          "ebur128=peak=true", "-f", "null", "-"],
         capture_output=True, text=True, check=True)
     log = run.stderr
@@ -33,7 +33,9 @@ def ffmpeg_r128(path):
     summary = log[log.rfind("Summary:"):]
     integrated = float(re.search(r"I:\s*(-?[\d.]+) LUFS", summary).group(1))
     peak = float(re.search(r"Peak:\s*(-?[\d.]+|-inf) dBFS", summary).group(1))
-    return integrated, max(short_terms, default=-120.0), peak
+    hours, minutes, secs = re.search(r"Duration: (\d+):(\d+):([\d.]+)", log).groups()
+    length = int(hours) * 3600 + int(minutes) * 60 + float(secs)
+    return integrated, max(short_terms, default=-120.0), peak, length
 
 
 def seconds(path):
@@ -48,12 +50,11 @@ def kind_of(path):
 
 def measure(path, kind):
     """(loudness in LUFS by the kind's rule, true peak in dBTP, seconds)."""
-    length = seconds(path)
-    _, _, peak = ffmpeg_r128(path)
+    integrated, short_term, peak, length = ffmpeg_r128(path)
     if kind == "music":
-        loudness = ffmpeg_r128(path)[0]
+        loudness = integrated
     elif length >= WINDOW:
-        loudness = ffmpeg_r128(path)[1]
+        loudness = short_term
     else:
         with tempfile.TemporaryDirectory() as work:
             repeated = os.path.join(work, "repeated.wav")

@@ -15,7 +15,7 @@ public class QuillmereActivity extends SDLActivity {
         return new String[] {
             "c++_shared",
             "avutil", "swresample", "swscale", "avcodec", "avformat",
-            "freetype", "harfbuzz", "fontconfig", "epoxy",
+            "jpeg", "freetype", "harfbuzz", "fontconfig", "epoxy",
             "SDL2", "SDL2_image", "SDL2_mixer",
             "main"
         };
