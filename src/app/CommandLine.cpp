@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Translations.h"
 #include "stage_a/AStageController.h"
 #include "stage_b/BStageController.h"
 
@@ -135,6 +136,13 @@ constexpr std::array Options{
            [](Parsing& p, const std::string& text) {
                p.result.engine.screenshotPath = text;
                return std::string();
+           }},
+    Option{"--language", "zh|en",
+           "show the game in Chinese or English (default: as chosen\n"
+           "in the settings, else the system's language)",
+           [](Parsing& p, const std::string& text) {
+               p.result.engine.language = text;
+               return Translations::Offers(text) ? std::string() : "--language needs zh or en";
            }},
     Option{"--play-script", "FILE",
            "play a script (taps, drags, waits, checks) with a fixed\n"

@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/PlayScriptDevices.h"
 #include "platform/Resources.h"
 
 namespace qm {
@@ -15,14 +16,18 @@ struct Arity {
 
 const std::map<std::string, Arity>& Commands() {
     static const std::map<std::string, Arity> commands = {
-        {"click", {1, 1}},       {"click-until-gone", {1, 2}},
-        {"wait-for", {1, 2}},    {"drag", {3, 5}},
-        {"click-if", {1, 1}},    {"wait", {1, 1}},
-        {"frames", {1, 1}},      {"key", {1, 1}},
-        {"pause", {0, 0}},       {"resume", {0, 0}},
-        {"expect", {1, 1}},      {"expect-not", {1, 1}},
-        {"expect-text", {2, 2}}, {"screenshot", {1, 1}},
-        {"quit", {0, 0}},        {"click-at", {2, 2}},
+        {"click", {1, 1}},        {"click-until-gone", {1, 2}},
+        {"wait-for", {1, 2}},     {"drag", {3, 5}},
+        {"click-if", {1, 1}},     {"wait", {1, 1}},
+        {"frames", {1, 1}},       {"key", {1, 1}},
+        {"pause", {0, 0}},        {"resume", {0, 0}},
+        {"expect", {1, 1}},       {"expect-not", {1, 1}},
+        {"expect-text", {2, 2}},  {"screenshot", {1, 1}},
+        {"quit", {0, 0}},         {"click-at", {2, 2}},
+        {"pad", {1, 1}},          {"stick", {2, 3}},
+        {"focus", {1, 1}},        {"pad-drag", {3, 5}},
+        {"pad-click", {1, 1}},    {"pad-click-until-gone", {1, 2}},
+        {"pad-click-if", {1, 1}},
     };
     return commands;
 }
@@ -48,11 +53,19 @@ std::string CheckShape(const PlayScriptLine& line) {
     if (count < found->second.minimum || count > found->second.maximum) {
         return "wrong number of arguments for '" + line.command + "'";
     }
-    if (line.command == "drag" && count != 3 && !(count == 5 && line.arguments[3] == "in")) {
-        return "drag takes PATH X Y [in OTHER]";
+    const bool dragging = line.command == "drag" || line.command == "pad-drag";
+    if (dragging && count != 3 && !(count == 5 && line.arguments[3] == "in")) {
+        return line.command + " takes PATH X Y [in OTHER]";
     }
-    if (line.command == "key" && line.arguments[0] != "escape") {
-        return "only 'key escape' is known";
+    if (line.command == "key" && !PlayScriptDevices::KeyNamed(line.arguments[0])) {
+        return "keys are escape, enter, tab, space, up, down, left and right";
+    }
+    if (line.command == "pad" && !PlayScriptDevices::ButtonNamed(line.arguments[0])) {
+        return "pad buttons are a, b, x, y, start, up, down, left and right";
+    }
+    if (line.command == "stick" && count == 3 &&
+        !PlayScriptDevices::StickNamed(line.arguments[0])) {
+        return "stick takes [left|right] X Y";
     }
     return {};
 }

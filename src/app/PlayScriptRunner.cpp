@@ -1,13 +1,22 @@
 #include "app/PlayScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
+#include "app/PlayScriptDevices.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TapTargets.h"
 
 namespace qm {
 namespace {
@@ -64,7 +73,8 @@ std::string PlayScriptRunner::WhyTheWaitEnded(double seconds) const {
 bool PlayScriptRunner::Acts(const std::string& command) {
     return command == "click" || command == "click-at" || command == "click-if" ||
            command == "click-until-gone" || command == "drag" || command == "key" ||
-           command == "screenshot";
+           command == "screenshot" || command.starts_with("pad") || command == "stick" ||
+           command == "focus";
 }
 
 // A player acts on what the screen shows, so taps and pictures wait until the pictures asked
@@ -102,12 +112,22 @@ std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
     if (command == "click-if") {
         return probe_.Find(argument(0)) != nullptr ? Click(argument(0)) : std::string();
     }
-    if (command == "click-until-gone" || command == "wait-for") {
-        const bool clicking = command == "click-until-gone";
+    if (command == "pad-click") {
+        return PadClick(argument(0));
+    }
+    if (command == "pad-click-if") {
+        return probe_.Find(argument(0)) != nullptr ? PadClick(argument(0)) : std::string();
+    }
+    if (command == "click-until-gone" || command == "pad-click-until-gone" ||
+        command == "wait-for") {
+        const bool clicking = command != "wait-for";
         const auto seconds =
             secondsArgument(1, clicking ? DefaultClickUntilGoneSeconds : DefaultWaitForSeconds);
         if (!seconds || *seconds < 0.0) {
             return "SECONDS must be a number of seconds";
+        }
+        if (command == "pad-click-until-gone") {
+            return PadClickUntilGone(argument(0), *seconds);
         }
         return clicking ? ClickUntilGone(argument(0), *seconds) : WaitFor(argument(0), *seconds);
     }
@@ -123,9 +143,19 @@ std::string PlayScriptRunner::Execute(const PlayScriptLine& line) {
         return {};
     }
     if (command == "key") {
-        engine_.GetInput().InjectKeyDown(Key::Escape);
-        Frames(1);
-        return {};
+        return PressKey(argument(0));
+    }
+    if (command == "pad") {
+        return PressButton(*PlayScriptDevices::ButtonNamed(argument(0)));
+    }
+    if (command == "stick") {
+        return SetStick(line);
+    }
+    if (command == "focus") {
+        return Focus(argument(0));
+    }
+    if (command == "pad-drag") {
+        return PadDrag(line);
     }
     if (command == "pause" || command == "resume") {
         engine_.SetApplicationPaused(command == "pause");
@@ -236,16 +266,11 @@ std::string PlayScriptRunner::WaitFor(const std::string& path, double seconds) {
     return {};
 }
 
-std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
-    const std::string& path = line.arguments[0];
+std::string PlayScriptRunner::DragTarget(const PlayScriptLine& line, Vector2& target) {
     const auto x = Number(line.arguments[1]);
     const auto y = Number(line.arguments[2]);
     if (!x || !y) {
         return "X and Y must be numbers";
-    }
-    Element* element = probe_.Find(path);
-    if (element == nullptr) {
-        return NotFound(path);
     }
     Rect frame = PlayArea();
     if (line.arguments.size() == 5) {
@@ -255,12 +280,25 @@ std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
         }
         frame = probe_.ScreenBounds(*other);
     }
+    target = {frame.x + frame.width * static_cast<float>(*x),
+              frame.y + frame.height * static_cast<float>(*y)};
+    return {};
+}
+
+std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
+    const std::string& path = line.arguments[0];
+    Vector2 target;
+    if (std::string failure = DragTarget(line, target); !failure.empty()) {
+        return failure;
+    }
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
     const std::optional<Vector2> grab = probe_.TapPoint(*element);
     if (!grab) {
         return "'" + path + "' cannot be grabbed anywhere";
     }
-    const Vector2 target{frame.x + frame.width * static_cast<float>(*x),
-                         frame.y + frame.height * static_cast<float>(*y)};
     const Vector2 release = *grab + (target - probe_.ScreenBounds(*element).Center());
     Input& input = engine_.GetInput();
     input.InjectPointer({Input::MousePointerId, PointerPhase::Move, grab->x, grab->y});
@@ -274,6 +312,221 @@ std::string PlayScriptRunner::Drag(const PlayScriptLine& line) {
     input.InjectPointer({Input::MousePointerId, PointerPhase::Up, release.x, release.y});
     Frames(1);
     return {};
+}
+
+std::string PlayScriptRunner::PressKey(const std::string& name) {
+    const KeyboardKey key = *PlayScriptDevices::KeyNamed(name);
+    SdlVirtualDevices::PushKey(key, true);
+    Frames(1);
+    SdlVirtualDevices::PushKey(key, false);
+    Frames(1);
+    return {};
+}
+
+std::string PlayScriptRunner::EnsurePad() {
+    if (devices_.PadPluggedIn()) {
+        return {};
+    }
+    std::string failure;
+    if (!devices_.PlugInPad(failure)) {
+        return failure;
+    }
+    // The game opens the pad when it hears of it; presses before that would be lost.
+    Frames(1);
+    return {};
+}
+
+std::string PlayScriptRunner::PressButton(PadButton button) {
+    if (std::string failure = EnsurePad(); !failure.empty()) {
+        return failure;
+    }
+    devices_.SetButton(button, true);
+    Frames(1);
+    devices_.SetButton(button, false);
+    Frames(1);
+    return {};
+}
+
+std::string PlayScriptRunner::SetStick(const PlayScriptLine& line) {
+    const bool named = line.arguments.size() == 3;
+    const auto x = Number(line.arguments[named ? 1 : 0]);
+    const auto y = Number(line.arguments[named ? 2 : 1]);
+    if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0) {
+        return "X and Y must be numbers from -1 to 1";
+    }
+    if (std::string failure = EnsurePad(); !failure.empty()) {
+        return failure;
+    }
+    const Stick stick = named ? *PlayScriptDevices::StickNamed(line.arguments[0]) : Stick::Left;
+    devices_.SetStick(stick, {static_cast<float>(*x), static_cast<float>(*y)});
+    Frames(1);
+    return {};
+}
+
+namespace {
+
+// The D-pad's ways from `from` towards `to`: along the longer way first, then the shorter,
+// then back along each, as a player looks around for a way there.
+std::vector<PadButton> WaysTowards(const Rect& from, const Rect& to, bool slider) {
+    const Vector2 delta = to.Center() - from.Center();
+    const PadButton horizontal = delta.x >= 0.0f ? PadButton::Right : PadButton::Left;
+    const PadButton vertical = delta.y >= 0.0f ? PadButton::Up : PadButton::Down;
+    const PadButton backHorizontal = delta.x >= 0.0f ? PadButton::Left : PadButton::Right;
+    const PadButton backVertical = delta.y >= 0.0f ? PadButton::Down : PadButton::Up;
+    std::vector<PadButton> ways =
+        std::abs(delta.x) >= std::abs(delta.y)
+            ? std::vector{horizontal, vertical, backVertical, backHorizontal}
+            : std::vector{vertical, horizontal, backHorizontal, backVertical};
+    // Left and right move a slider's value instead.
+    if (slider) {
+        std::erase_if(
+            ways, [](PadButton way) { return way == PadButton::Left || way == PadButton::Right; });
+    }
+    return ways;
+}
+
+}  // namespace
+
+std::string PlayScriptRunner::Focus(const std::string& path) {
+    constexpr int MostPresses = 80;
+    std::map<std::string, std::set<PadButton>> tried;
+    bool refound = false;
+    for (int press = 0; press <= MostPresses && !Quitting(); ++press) {
+        Element* element = probe_.Find(path);
+        if (element == nullptr) {
+            return NotFound(path);
+        }
+        const EventSystem* events = EventSystem::Current();
+        const FocusNavigator* focus = events != nullptr ? events->Focus() : nullptr;
+        if (focus == nullptr) {
+            return "no event system takes the pad";
+        }
+        const Element* wanted = EventSystem::TapTargetAt(element);
+        const Element* focused = focus->Showing() ? focus->Focused() : nullptr;
+        if (focused != nullptr && focused == (wanted != nullptr ? wanted : element)) {
+            return {};
+        }
+        // A tap may have rebuilt the screen under the focus: it finds its place in a frame.
+        if (focused == nullptr && focus->Showing()) {
+            if (refound) {
+                return "nothing on the screen takes the focus";
+            }
+            refound = true;
+            Frames(1);
+            continue;
+        }
+        refound = false;
+        // The first press shows the focus where it stands.
+        PadButton way = PadButton::Down;
+        if (focused != nullptr) {
+            std::set<PadButton>& triedHere = tried[focused->Path()];
+            const std::vector<PadButton> ways =
+                WaysTowards(focused->Transform().WorldBounds(), probe_.ScreenBounds(*element),
+                            focused->GetBehaviour<Slider>() != nullptr);
+            const auto untried = std::find_if(ways.begin(), ways.end(), [&](PadButton candidate) {
+                return !triedHere.contains(candidate);
+            });
+            if (untried == ways.end()) {
+                return "the focus cannot get from '" + focused->Name() + "' to '" + path + "'";
+            }
+            way = *untried;
+            triedHere.insert(way);
+        }
+        if (std::string failure = PressButton(way); !failure.empty()) {
+            return failure;
+        }
+    }
+    return "the focus did not reach '" + path + "' in " + std::to_string(MostPresses) + " presses";
+}
+
+std::string PlayScriptRunner::PadClick(const std::string& path) {
+    Element* element = probe_.Find(path);
+    if (element == nullptr) {
+        return NotFound(path);
+    }
+    const EventSystem* events = EventSystem::Current();
+    const FocusNavigator* focus = events != nullptr ? events->Focus() : nullptr;
+    const Element* target = EventSystem::TapTargetAt(element);
+    // A backdrop takes A only while nothing else can take the focus.
+    if (focus != nullptr && target != nullptr && !focus->TakesFocus(*target) &&
+        EventSystem::IsBackdrop(*target)) {
+        if (const Element* focused = focus->Focused(); focused != nullptr && focus->Showing()) {
+            return "'" + path + "' is the page's backdrop while '" + focused->Name() +
+                   "' has the focus";
+        }
+        return PressButton(PadButton::A);
+    }
+    if (std::string failure = Focus(path); !failure.empty()) {
+        return failure;
+    }
+    return PressButton(PadButton::A);
+}
+
+// Until the focus can stand on it (a menu held by an animation takes no taps yet), A waits.
+std::string PlayScriptRunner::PadClickUntilGone(const std::string& path, double seconds) {
+    const double deadline = engine_.RealtimeSinceStartup() + seconds;
+    while (Element* element = probe_.Find(path)) {
+        if (engine_.RealtimeSinceStartup() >= deadline || Quitting()) {
+            return "'" + path + "' still there" + WhyTheWaitEnded(seconds);
+        }
+        const double next = engine_.RealtimeSinceStartup() + ClickRepeatSeconds;
+        if (TapTargets::Tappable(*element) || EventSystem::TapTargetAt(element) != nullptr) {
+            if (std::string failure = PadClick(path);
+                !failure.empty() && failure.find("takes the focus") == std::string::npos) {
+                return failure;
+            }
+        }
+        while (engine_.RealtimeSinceStartup() < next && !Quitting()) {
+            Frames(1);
+        }
+    }
+    return {};
+}
+
+// Lifts with A, carries with the left stick until the element's centre is there, drops with A.
+std::string PlayScriptRunner::PadDrag(const PlayScriptLine& line) {
+    const std::string& path = line.arguments[0];
+    Vector2 target;
+    if (std::string failure = DragTarget(line, target); !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = Focus(path); !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = PressButton(PadButton::A); !failure.empty()) {
+        return failure;
+    }
+    constexpr float CloseEnoughPixels = 2.0f;
+    constexpr double MostSeconds = 10.0;
+    const float fullSpeed = FocusNavigator::ScreensPerSecond *
+                            static_cast<float>(engine_.GetScreen().Height()) *
+                            static_cast<float>(FrameSeconds);
+    bool arrived = false;
+    for (long long frame = 0; frame < std::llround(MostSeconds / FrameSeconds) && !Quitting();
+         ++frame) {
+        Element* element = probe_.Find(path);
+        if (element == nullptr) {
+            return NotFound(path) + " while it was carried";
+        }
+        const Vector2 delta = target - probe_.ScreenBounds(*element).Center();
+        if (delta.Length() < CloseEnoughPixels) {
+            arrived = true;
+            break;
+        }
+        // Pushed as far as one frame's way there needs, never less than the dead zone.
+        Vector2 push = delta / fullSpeed;
+        const float length = push.Length();
+        push = push * (std::clamp(length, FocusNavigator::StickDeadZone * 1.25f, 1.0f) / length);
+        devices_.SetStick(Stick::Left, push);
+        Frames(1);
+    }
+    devices_.SetStick(Stick::Left, {});
+    Frames(1);
+    if (std::string failure = PressButton(PadButton::A); !failure.empty()) {
+        return failure;
+    }
+    return arrived ? std::string()
+                   : "'" + path + "' did not get there in " + SecondsText(MostSeconds);
 }
 
 std::string PlayScriptRunner::ExpectText(const std::string& path, const std::string& text) {

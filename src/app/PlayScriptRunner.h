@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/PlayScript.h"
+#include "platform/sdl/SdlVirtualDevices.h"
 #include "platform/ui/UiProbe.h"
 
 namespace qm {
@@ -11,7 +12,8 @@ namespace qm {
 class Engine;
 
 // Plays a script against the running game the way a tester would: every tap and drag goes
-// through the real input queue and event system, and time moves in fixed 1/60 s frames.
+// through the real input queue and event system, every key and pad button through SDL's event
+// queue (a virtual pad), and time moves in fixed 1/60 s frames.
 class PlayScriptRunner {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
@@ -34,6 +36,19 @@ private:
     std::string WaitFor(const std::string& path, double seconds);
     std::string Drag(const PlayScriptLine& line);
     std::string ExpectText(const std::string& path, const std::string& text);
+    std::string PressKey(const std::string& name);
+    std::string PressButton(PadButton button);
+    std::string SetStick(const PlayScriptLine& line);
+    std::string Focus(const std::string& path);
+    // A tap with the pad: the focus onto it and A, or A alone on a backdrop (which nothing
+    // else takes while it is the only target).
+    std::string PadClick(const std::string& path);
+    std::string PadClickUntilGone(const std::string& path, double seconds);
+    std::string PadDrag(const PlayScriptLine& line);
+    // Plugged in at the first pad line, a frame before its first press.
+    std::string EnsurePad();
+    // Where a drag line's element should land: X, Y of the play area or of OTHER.
+    std::string DragTarget(const PlayScriptLine& line, Vector2& target);
 
     void Frames(long long count);
     void Seconds(double seconds);
@@ -46,6 +61,7 @@ private:
     Engine& engine_;
     UiProbe probe_;
     std::ostream& report_;
+    SdlVirtualDevices devices_;
     bool quit_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Translations.h"
 #include "platform/text/Utf8.h"
 
 namespace qm {
@@ -64,9 +65,17 @@ std::int32_t Utf16Length(std::u32string_view characters) {
     return units;
 }
 
+bool IsLatinStop(char32_t c) {
+    return c == U'.' || c == U'!' || c == U'?' || c == U'\u2026';
+}
+
+bool IsCloser(char32_t c) {
+    return c == U'"' || c == U'\'' || c == U')' || c == U'\u2019' || c == U'\u201D';
+}
+
 // The sentences as characters, so that lengths can be counted in UTF-16 units.
 std::vector<std::u32string> SplitCharacters(std::string_view source, bool preserveLineBreaks,
-                                            bool retainLayoutBreaks) {
+                                            bool retainLayoutBreaks, SentenceStops stops) {
     std::vector<char32_t> characters;
     Utf8::Decode(source, characters);
     std::vector<std::u32string> sentences;
@@ -78,7 +87,8 @@ std::vector<std::u32string> SplitCharacters(std::string_view source, bool preser
         }
         buffer.clear();
     };
-    for (const char32_t character : characters) {
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const char32_t character = characters[index];
         if (character == CarriageReturn) {
             continue;
         }
@@ -93,6 +103,17 @@ std::vector<std::u32string> SplitCharacters(std::string_view source, bool preser
         buffer.push_back(character);
         if (character == IdeographicFullStop) {
             endSentence();
+        } else if (stops == SentenceStops::AlsoLatin && IsLatinStop(character)) {
+            // A stop, its closing quotes, then a space or the end: "Go." she said ends nothing.
+            std::size_t next = index + 1;
+            while (next < characters.size() &&
+                   (IsLatinStop(characters[next]) || IsCloser(characters[next]))) {
+                buffer.push_back(characters[next++]);
+            }
+            if (next == characters.size() || IsWhiteSpace(characters[next])) {
+                endSentence();
+            }
+            index = next - 1;
         }
     }
     endSentence();
@@ -103,12 +124,13 @@ std::vector<std::u32string> SplitCharacters(std::string_view source, bool preser
 
 SentenceNarration::SentenceNarration(std::string_view source, float fadeSeconds,
                                      float minReadSeconds, float charactersPerSecond,
-                                     bool preserveLineBreaks, bool retainLayoutBreaks)
+                                     bool preserveLineBreaks, bool retainLayoutBreaks,
+                                     SentenceStops stops)
     : fadeSeconds_(std::max(0.05f, fadeSeconds)),
       minReadSeconds_(std::max(0.0f, minReadSeconds)),
       charactersPerSecond_(charactersPerSecond) {
     const std::vector<std::u32string> sentences =
-        SplitCharacters(source, preserveLineBreaks, retainLayoutBreaks);
+        SplitCharacters(source, preserveLineBreaks, retainLayoutBreaks, stops);
     for (const std::u32string& sentence : sentences) {
         if (!starts_.empty()) {
             text_.push_back('\n');
@@ -125,19 +147,24 @@ SentenceNarration::SentenceNarration(std::string_view source, float fadeSeconds,
 }
 
 std::vector<std::string> SentenceNarration::Split(std::string_view source, bool preserveLineBreaks,
-                                                  bool retainLayoutBreaks) {
+                                                  bool retainLayoutBreaks, SentenceStops stops) {
     std::vector<std::string> sentences;
     for (const std::u32string& sentence :
-         SplitCharacters(source, preserveLineBreaks, retainLayoutBreaks)) {
+         SplitCharacters(source, preserveLineBreaks, retainLayoutBreaks, stops)) {
         sentences.push_back(ToUtf8(sentence));
     }
     return sentences;
 }
 
 std::string SentenceNarration::Format(std::string_view source, bool preserveLineBreaks,
-                                      bool retainLayoutBreaks) {
-    return SentenceNarration(source, 0.0f, 0.0f, 0.0f, preserveLineBreaks, retainLayoutBreaks)
+                                      bool retainLayoutBreaks, SentenceStops stops) {
+    return SentenceNarration(source, 0.0f, 0.0f, 0.0f, preserveLineBreaks, retainLayoutBreaks,
+                             stops)
         .Text();
+}
+
+SentenceStops SentenceNarration::StopsFor(const Translations& texts) {
+    return texts.InChinese() ? SentenceStops::Chinese : SentenceStops::AlsoLatin;
 }
 
 void SentenceNarration::Tick(float deltaSeconds) {

@@ -7,6 +7,12 @@
 
 namespace qm {
 
+class Translations;
+
+// What ends a sentence: "。" alone, as in the game's Chinese; or in a translation written in
+// Latin letters also ".", "!", "?" and "…" before a space or the end (with any closing quotes).
+enum class SentenceStops { Chinese, AlsoLatin };
+
 // One narration text revealed sentence by sentence: each sentence is typed out at a fixed speed,
 // then held for its reading time, and the next begins on a new line below. The owner ticks it
 // once per frame with the unscaled delta and shows the first End() UTF-16 units of Text().
@@ -14,14 +20,20 @@ class SentenceNarration {
 public:
     SentenceNarration(std::string_view source, float fadeSeconds, float minReadSeconds,
                       float charactersPerSecond, bool preserveLineBreaks = false,
-                      bool retainLayoutBreaks = false);
+                      bool retainLayoutBreaks = false,
+                      SentenceStops stops = SentenceStops::Chinese);
 
-    // Only "。" ends a sentence; line breaks end one only when preserved.
+    // Only "。" ends a sentence (and Latin stops with AlsoLatin); line breaks end one only
+    // when preserved.
     static std::vector<std::string> Split(std::string_view source, bool preserveLineBreaks = false,
-                                          bool retainLayoutBreaks = false);
+                                          bool retainLayoutBreaks = false,
+                                          SentenceStops stops = SentenceStops::Chinese);
     // The text a narration of the same arguments shows: its sentences joined by line breaks.
     static std::string Format(std::string_view source, bool preserveLineBreaks = false,
-                              bool retainLayoutBreaks = false);
+                              bool retainLayoutBreaks = false,
+                              SentenceStops stops = SentenceStops::Chinese);
+    // The stops of the player's language.
+    static SentenceStops StopsFor(const Translations& texts);
 
     // Tick and the properties run every frame and allocate nothing.
     void Tick(float deltaSeconds);

@@ -27,6 +27,9 @@ Button& GameplayMenuPresentation::Build(Element& parent, const std::string& name
     tints.selected = {0.0f, 0.0f, 0.0f, 0.0f};
     Button& button = MenuLayout::AddButton(
         element, face, tints, MenuLayout::WithClickSound(std::move(clickSound), std::move(toggle)));
+    // Escape and the pad's Start open the menu; the focus keeps to the page, so that on a page
+    // of narration alone Confirm goes on with the story.
+    button.SetNavigable(false);
 
     // 12 px in from the button's left and bottom edges, 73 × 79 px.
     Element& icon = MenuLayout::Rect("Menu book icon", element,

@@ -75,9 +75,16 @@ Image& MenuLayout::Box(const std::string& name, Element& parent, const qm::Rect&
 Slider& MenuLayout::VolumeSlider(Element& menu, const std::string& name, float trackY,
                                  const Color& handleColor, float value,
                                  std::function<void(float)> changed) {
+    return VolumeSlider(menu, name, {0.43f, trackY, 0.28f, 0.04f}, handleColor, value,
+                        std::move(changed));
+}
+
+Slider& MenuLayout::VolumeSlider(Element& menu, const std::string& name, const qm::Rect& area,
+                                 const Color& handleColor, float value,
+                                 std::function<void(float)> changed) {
     constexpr Color TrackColor{0x68 / 255.0f, 0x6A / 255.0f, 0x5B / 255.0f, 1.0f};
     constexpr Color FillColor{0xD1 / 255.0f, 0xBC / 255.0f, 0x86 / 255.0f, 1.0f};
-    Element& track = Box(name, menu, {0.43f, trackY, 0.28f, 0.04f}, TrackColor, true).GetElement();
+    Element& track = Box(name, menu, area, TrackColor, true).GetElement();
     Image& fill = Box(name + " Fill", track, {0.0f, 0.0f, 1.0f, 1.0f}, FillColor, false);
     Image& handle = Box(name + " Handle", track, {0.45f, -0.3f, 0.1f, 1.6f}, handleColor, true);
     auto& slider = track.AddBehaviour<Slider>();

@@ -53,6 +53,23 @@ public:
     static Slider& VolumeSlider(Element& menu, const std::string& name, float trackY,
                                 const Color& handleColor, float value,
                                 std::function<void(float)> changed);
+    // The same on a track of its own place and length.
+    static Slider& VolumeSlider(Element& menu, const std::string& name, const qm::Rect& track,
+                                const Color& handleColor, float value,
+                                std::function<void(float)> changed);
+
+    // The settings panels' two columns of rows, each a label and, right of it, its control:
+    // sound and the hint on the left, reading (language, text speed, motion) on the right.
+    struct SettingsColumn {
+        float labelX;
+        float labelWidth;
+        float controlX;
+        float controlWidth;
+    };
+    static constexpr SettingsColumn SoundColumn{0.1f, 0.15f, 0.26f, 0.22f};
+    static constexpr SettingsColumn ReadingColumn{0.52f, 0.18f, 0.71f, 0.2f};
+    // Where the rows' labels stand, top first.
+    static constexpr float SettingsRowY[] = {0.53f, 0.43f, 0.33f};
     // The baked font asset a descriptor names; none without a descriptor.
     static std::shared_ptr<FontAsset> Font(Engine& engine,
                                            const std::optional<FontDescriptor>& descriptor);

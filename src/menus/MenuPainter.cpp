@@ -108,7 +108,7 @@ Text& MenuPainter::Label(const std::string& name, Element& parent, const qm::Rec
 void MenuPainter::SetText(Text& label, const std::string& text, float size, const Color& color,
                           TextAlignment alignment) {
     label.SetFont(font_);
-    label.SetText(text);
+    label.SetText(engine_.Texts().Translate(text));
     label.SetFontSize(size);
     label.SetColor(color);
     const bool leftAligned =

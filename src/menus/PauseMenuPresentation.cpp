@@ -74,12 +74,20 @@ void PauseMenuPresentation::BuildButton(Element& parent, std::size_t position,
     tints.fadeDuration = 0.12f;
     MenuLayout::AddButton(element, parchment, tints, std::move(onClick));
 
-    qm::Text& caption = Text("Label", element, {0.05f, 0.28f, 0.9f, 0.68f},
-                             ChineseCaptions[position], chinese, 34, CaptionInk);
+    // The small English line goes under the Chinese caption; in English the caption alone
+    // stands in the middle of the button.
+    Translations& texts = parent.GetEngine().Texts();
+    const bool inChinese = texts.InChinese();
+    qm::Text& caption =
+        Text("Label", element,
+             inChinese ? qm::Rect{0.05f, 0.28f, 0.9f, 0.68f} : qm::Rect{0.05f, 0.1f, 0.9f, 0.8f},
+             texts.Translate("pause menu", ChineseCaptions[position]), chinese, 34, CaptionInk);
     caption.SetBold(true);
     AddShadow(caption.GetElement(), {0.0f, 0.0f, 0.0f, 0.18f}, {1.0f, -1.0f});
-    Text("English Label", element, {0.05f, 0.025f, 0.9f, 0.44f}, EnglishCaptions[position], latin,
-         19, CaptionInk);
+    if (inChinese) {
+        Text("English Label", element, {0.05f, 0.025f, 0.9f, 0.44f}, EnglishCaptions[position],
+             latin, 19, CaptionInk);
+    }
 }
 
 qm::Text& PauseMenuPresentation::Text(const std::string& name, Element& parent, const Rect& area,

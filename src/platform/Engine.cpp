@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlUrlOpener.h"
@@ -59,6 +60,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     preferences_ = Preferences(dataDirectory_.empty() ? std::filesystem::path()
                                                       : dataDirectory_ / "preferences.json");
     preferences_.Load();
+    translations_.Choose(options_.language, preferences_, SdlLocales::Preferred(),
+                         LocalesDirectory());
+    PicturesInLanguage();
     urlOpener_ = &SdlUrlOpener::Open;
     screen_.SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
@@ -291,7 +295,7 @@ void Engine::Step(double unscaledDelta) {
             EndForSignal(signal);
         }
         if (session_) {
-            SdlEventPump::Poll(*this, window_.get());
+            SdlEventPump::Poll(*this, window_.get(), session_->Gamepads());
         }
         input_.BeginFrame();
     }
@@ -322,6 +326,27 @@ void Engine::Step(double unscaledDelta) {
         scenes_.ApplyPendingLoad();
     }
     stats_.EndFrame();
+}
+
+void Engine::SetLanguage(const std::string& language, bool store) {
+    const auto& languages = Translations::Languages();
+    const auto found = std::find(languages.begin(), languages.end(), language);
+    if (found == languages.end()) {
+        return;
+    }
+    translations_.Use(language, LocalesDirectory());
+    PicturesInLanguage();
+    if (!store) {
+        return;
+    }
+    preferences_.SetFloat(Translations::PreferenceKey,
+                          static_cast<float>(found - languages.begin()));
+    preferences_.Flush();
+}
+
+// Pictures with words in them come in a variant per language.
+void Engine::PicturesInLanguage() {
+    resources_.SetLanguageVariant(translations_.InChinese() ? "" : translations_.Language());
 }
 
 void Engine::RefreshScreenSize() {

@@ -19,6 +19,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/SequenceScheduler.h"
+#include "platform/Translations.h"
 
 namespace qm {
 
@@ -98,6 +99,10 @@ public:
     SequenceScheduler& Sequences() { return sequences_; }
     Resources& GetResources() { return resources_; }
     Preferences& Prefs() { return preferences_; }
+    // The player's language and its texts.
+    Translations& Texts() { return translations_; }
+    // The settings' choice: used at once and, unless `store` is off, kept in the preferences.
+    void SetLanguage(const std::string& language, bool store = true);
     // The event audio engine composed with UseAudio (AudioEngine::AddTo); its device opens in
     // Start(), silent when none can. Asking an engine that has none stops the program with an
     // error, since a sound played into nothing would hide the missing composition.
@@ -107,6 +112,8 @@ public:
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& AssetsDirectory() const { return assetsDirectory_; }
     const std::filesystem::path& GeneratedDirectory() const { return generatedDirectory_; }
+    // The translators' PO files, one per language: "Locales" of the authored assets.
+    std::filesystem::path LocalesDirectory() const { return assetsDirectory_ / "Locales"; }
     const std::vector<std::string>& CommandLineArguments() const { return options_.arguments; }
     bool HasArgument(std::string_view argument) const;
 
@@ -177,6 +184,7 @@ private:
     void Render();
     void FreeDestroyed();
     void ResolveDirectories();
+    void PicturesInLanguage();
     std::filesystem::path ChosenDataDirectory() const;
     void WaitForNextFrame();
     void WaitForFrameLimit();
@@ -191,6 +199,7 @@ private:
     Screen screen_;
     Resources resources_;
     Preferences preferences_;
+    Translations translations_;
     SceneManager scenes_{*this};
     SequenceScheduler sequences_{clock_};
     std::unique_ptr<SdlSession> session_;

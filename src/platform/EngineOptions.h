@@ -27,7 +27,9 @@ struct EngineOptions {
     bool rememberWindow = false;
     bool restoreWindow = false;
     std::filesystem::path screenshotPath;  // written after the last frame
-    std::vector<std::string> arguments;    // the game's command-line list
+    // A language the game offers ("zh", "en"), over the stored one and the system's.
+    std::string language;
+    std::vector<std::string> arguments;  // the game's command-line list
 };
 
 }  // namespace qm

@@ -62,8 +62,32 @@ bool Resources::IsSafeRelative(const std::string& path) {
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
+void Resources::SetLanguageVariant(std::string language) {
+    if (language != variant_) {
+        variant_ = std::move(language);
+        chosen_.clear();
+    }
+}
+
+const std::string& Resources::Chosen(const std::string& path, ResourceKind kind) const {
+    if (variant_.empty()) {
+        return path;
+    }
+    if (const auto found = chosen_.find(path); found != chosen_.end()) {
+        return found->second;
+    }
+    std::string variant = path + "." + variant_;
+    const bool exists = ResolveFile(variant, kind).has_value();
+    return chosen_.emplace(path, exists ? std::move(variant) : path).first->second;
+}
+
 std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
                                                         ResourceKind kind) const {
+    return ResolveFile(Chosen(path, kind), kind);
+}
+
+std::optional<std::filesystem::path> Resources::ResolveFile(const std::string& path,
+                                                            ResourceKind kind) const {
     if (!IsSafeRelative(path)) {
         return std::nullopt;
     }
@@ -110,7 +134,8 @@ std::shared_ptr<Texture> Resources::DecodeImage(const std::filesystem::path& fil
     return std::make_shared<Texture>(decoded.width, decoded.height, RgbaOf(decoded), name);
 }
 
-std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& logicalPath) {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
     std::shared_ptr<Texture> texture;
     if (const auto cached = textures_.find(path); cached != textures_.end()) {
         cached->second.lastUse = ++useClock_;
@@ -146,7 +171,8 @@ bool Resources::NeededPicturesDecoding() {
 
 std::vector<std::shared_ptr<Texture>> Resources::Prefetch(const std::vector<std::string>& paths) {
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::string& path : paths) {
+    for (const std::string& logicalPath : paths) {
+        const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
         if (const auto cached = textures_.find(path); cached != textures_.end()) {
             cached->second.lastUse = ++useClock_;
             pictures.push_back(cached->second.texture);
@@ -312,7 +338,8 @@ void Resources::ReleaseUnusedPictures() {
     });
 }
 
-std::shared_ptr<const std::string> Resources::LoadText(const std::string& path) {
+std::shared_ptr<const std::string> Resources::LoadText(const std::string& logicalPath) {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Text);
     if (const auto cached = texts_.find(path); cached != texts_.end()) {
         return cached->second;
     }
@@ -350,9 +377,10 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& pat
 }
 
 // Everything the game asks for ships with it, so one that is not there is a damaged install:
-// said once per path, and the caller goes on without it.
+// said once per path, and the caller goes on without it. `path` is the one chosen for the
+// player's language.
 std::optional<std::filesystem::path> Resources::Find(const std::string& path, ResourceKind kind) {
-    std::optional<std::filesystem::path> file = Resolve(path, kind);
+    std::optional<std::filesystem::path> file = ResolveFile(path, kind);
     if (file || !warnedMissing_.insert(path).second) {
         return file;
     }
@@ -365,11 +393,13 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& path, Re
     return file;
 }
 
-bool Resources::IsLoaded(const std::string& path) const {
+bool Resources::IsLoaded(const std::string& logicalPath) const {
+    const std::string& path = Chosen(logicalPath, ResourceKind::Texture);
     return textures_.contains(path) || texts_.contains(path);
 }
 
-void Resources::Unload(const std::string& path) {
+void Resources::Unload(const std::string& logicalPath) {
+    const std::string path = Chosen(logicalPath, ResourceKind::Texture);
     if (decoder_) {
         decoder_->Cancel(path);
     }

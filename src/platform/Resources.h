@@ -30,7 +30,11 @@ public:
 
     const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 
+    // The file of a path: its variant in the player's language ("NAME.en") first when there
+    // is one, from the authored root then the generated pack.
     std::optional<std::filesystem::path> Resolve(const std::string& path, ResourceKind kind) const;
+    // The language whose variants resolve first; empty for the game's own (Chinese) pictures.
+    void SetLanguageVariant(std::string language);
     bool Exists(const std::string& path, ResourceKind kind) const;
     // Resolve for a resource the game ships with: one missing from every root is a damaged
     // install, said in one warning per path.
@@ -100,6 +104,11 @@ public:
     static bool IsSafeRelative(const std::string& path);
 
 private:
+    // The path that stands for `path` now: its language variant when that exists.
+    const std::string& Chosen(const std::string& path, ResourceKind kind) const;
+    std::optional<std::filesystem::path> ResolveFile(const std::string& path,
+                                                     ResourceKind kind) const;
+
     struct CachedTexture {
         std::shared_ptr<Texture> texture;
         std::uint64_t lastUse = 0;
@@ -115,6 +124,8 @@ private:
     PictureDecoder& Decoder();
 
     std::vector<std::filesystem::path> roots_;
+    std::string variant_;
+    mutable std::map<std::string, std::string> chosen_;
     std::map<std::string, CachedTexture> textures_;
     std::uint64_t useClock_ = 0;
     bool forceBackground_ = false;

@@ -4,6 +4,7 @@
 
 #include "audio/PuzzleBgmPlayer.h"
 #include "content/AStageSceneReferences.h"
+#include "session/ReadingSettings.h"
 #include "session/StageHandOff.h"
 #include "session/TitleMothAnimation.h"
 
@@ -19,6 +20,8 @@ struct GameSession {
     TitleMothAnimation::Session moth;
     // The one background-music voice both stages ask for.
     PuzzleBgmPlayer music;
+    // The language, the text speed and reduced motion, for both stages.
+    ReadingSettings reading;
     // The first stage's scene file, read while the window opens for its first build.
     std::optional<AStageSceneReferences> titleReadAhead;
 };

@@ -37,10 +37,7 @@ protected:
 private:
     bool Held();
     std::vector<Rect> Targets() const;
-    void Collect(Element& element, std::vector<Rect>& found) const;
-    bool TapReaches(const Element& target) const;
     void Show(const std::vector<Rect>& targets);
-    void DrawOutline(Element& layer, const Rect& target, const Rect& layerBounds);
 
     Handle<Element> playArea_;
     Handle<Element> layer_;

@@ -19,6 +19,7 @@ namespace qm {
 AStageController::AStageController(AStageSceneReferences references, GameSession& session)
     : problem_(StageSceneFile::ProblemOf(references, AStageScene::SceneFile, MissingContentError)),
       definition_(std::move(references.definition).value_or(AStageDefinition{})),
+      reading_(session.reading),
       title_(*this, session, menu_, definition_),
       sound_(std::move(references.events), definition_, session.music) {}
 
@@ -31,6 +32,7 @@ void AStageController::OnCreated() {
         return;
     }
     Engine& engine = GetEngine();
+    reading_.Attach(engine.Prefs());
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
     menu_.Attach(engine, !engine.HasArgument(VerifySwitch),
@@ -70,8 +72,10 @@ double AStageController::NextUpdateDue() const {
 
 void AStageController::Update() {
     Input& input = GetEngine().GetInput();
-    if (input.HasKeyboard() && input.KeyWentDown(Key::Escape) && !isTransitioning_ &&
-        !title_.TitleOpen()) {
+    const bool menuKeys = !isTransitioning_ && !title_.TitleOpen();
+    // Escape toggles the menu; the pad's Start only opens it.
+    if (menuKeys &&
+        (input.KeyWentDown(Key::Escape) || (input.KeyWentDown(Key::Pause) && !MenuOpen()))) {
         ToggleMenu();
     }
     if (title_.TitleOpen() || MenuOpen() || isTransitioning_) {
@@ -115,6 +119,19 @@ std::int32_t AStageController::ViewCount() const {
 
 NarrationSequence AStageController::CurrentSequence() const {
     return definition_.Sequence(progress_.beat);
+}
+
+NarrationSequence AStageController::NarrationInLanguage() const {
+    NarrationSequence sequence = CurrentSequence();
+    Translations& texts = GetEngine().Texts();
+    for (NarrationLine& line : sequence.lines) {
+        line.text = texts.Translate(line.text);
+    }
+    return sequence;
+}
+
+SentenceStops AStageController::Stops() const {
+    return SentenceNarration::StopsFor(GetEngine().Texts());
 }
 
 bool AStageController::NarrationActive() const {
@@ -161,7 +178,7 @@ void AStageController::ApplyNarrationReveal(CurvedNarrationText& text) const {
 }
 
 void AStageController::PrepareNarration() {
-    const NarrationSequence sequence = CurrentSequence();
+    const NarrationSequence sequence = NarrationInLanguage();
     if (sequence.lines.empty()) {
         progress_.narrationFinished = true;
         narrationReveal_.reset();
@@ -171,11 +188,21 @@ void AStageController::PrepareNarration() {
     progress_.narrationIndex = std::clamp(progress_.narrationIndex, 0, last);
     const NarrationLine& line = sequence.lines[static_cast<std::size_t>(progress_.narrationIndex)];
     narrationReveal_.emplace(line.text, definition_.sentenceFadeSeconds,
-                             definition_.sentenceMinReadSeconds, definition_.charactersPerSecond,
-                             false, line.retainLayoutBreaks);
+                             definition_.sentenceMinReadSeconds,
+                             reading_.CharactersPerSecond(definition_.charactersPerSecond), false,
+                             line.retainLayoutBreaks, Stops());
     if (progress_.narrationFinished) {
         narrationReveal_->RevealAll();
     }
+}
+
+std::vector<ReadingSettings::Choice> AStageController::ReadingChoices() {
+    return reading_.Choices(GetEngine(), menu_.PersistenceEnabled(), [this] {
+        // The line on screen is read again in the new language, and at the new pace.
+        title_.LanguageChanged();
+        PrepareNarration();
+        ui_->Rebuild();
+    });
 }
 
 void AStageController::RevealNarrationStep() {

@@ -11,6 +11,7 @@
 #include "platform/Handle.h"
 #include "platform/Vector2.h"
 #include "session/AStageProgress.h"
+#include "session/ReadingSettings.h"
 #include "session/StageMenu.h"
 #include "stage_a/AStageScene.h"
 #include "stage_a/AStageSound.h"
@@ -50,6 +51,10 @@ public:
     TitleController& Title() { return title_; }
     const TitleController& Title() const { return title_; }
     StageMenu& Menu() { return menu_; }
+    const ReadingSettings& Reading() const { return reading_; }
+    // The settings panel's rows for the language, the text speed and reduced motion; a tap
+    // stores the choice and draws everything again in it.
+    std::vector<ReadingSettings::Choice> ReadingChoices();
     bool IsTransitioning() const override { return isTransitioning_; }
     MenuPanel Panel() const { return menu_.Panel(); }
     bool MenuOpen() const { return menu_.MenuOpen(); }
@@ -64,6 +69,10 @@ public:
     std::int32_t ViewCount() const;
 
     // Narration.
+    // The beat's narration with each line in the player's language, and where its sentences
+    // end.
+    NarrationSequence NarrationInLanguage() const;
+    SentenceStops Stops() const;
     bool NarrationActive() const;
     bool NarrationRevealFinished() const;
     void ContinueNarration();
@@ -140,6 +149,7 @@ private:
     const std::optional<FileProblem> problem_;
     // Empty without its content asset.
     const AStageDefinition definition_;
+    ReadingSettings& reading_;
     AStageProgress progress_;
     StageMenu menu_;
     TitleController title_;

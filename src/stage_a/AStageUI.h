@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/StoryVocabulary.h"
+#include "menus/MenuLayout.h"
 #include "menus/MenuPainter.h"
 #include "platform/Color.h"
 #include "platform/Handle.h"
@@ -102,8 +103,12 @@ private:
     bool NarrationWaitsForTap() const;
     void DrawTopControls();
     void DrawVolumeRow(const std::string& name, const std::string& labelName,
-                       const std::string& text, float labelY, float trackY, float value,
+                       const std::string& text, float labelY, float value,
                        std::function<void(float)> changed);
+    // A settings row whose value button steps to the next choice.
+    void DrawChoiceRow(const MenuLayout::SettingsColumn& column, float labelY,
+                       const std::string& name, const std::string& labelName,
+                       const std::string& label, const std::string& value, Action next);
     void KeepFadeOnTop();
 
     AStageController& owner_;

@@ -25,7 +25,7 @@ void AStageUI::DrawNarration(Element* parent, std::optional<Color> tint,
                              std::optional<qm::Rect> centredArea) {
     Element& host = parent != nullptr ? *parent : *content_;
     const AStageProgress& progress = owner_.Progress();
-    const NarrationSequence sequence = Definition().Sequence(progress.beat);
+    const NarrationSequence sequence = owner_.NarrationInLanguage();
     if (sequence.lines.empty()) {
         return;
     }
@@ -44,9 +44,11 @@ void AStageUI::DrawNarration(Element* parent, std::optional<Color> tint,
         Element& element =
             Rect("Narration " + std::to_string(index), host, centredArea.value_or(line.area));
         CurvedNarrationText& text = element.AddBehaviour<CurvedNarrationText>();
-        SetText(text, SentenceNarration::Format(line.text, false, line.retainLayoutBreaks),
-                static_cast<float>(line.fontSize), tint.value_or(ink_),
-                centredArea ? TextAlignment::MidlineLeft : TextAlignment::TopLeft);
+        SetText(
+            text,
+            SentenceNarration::Format(line.text, false, line.retainLayoutBreaks, owner_.Stops()),
+            static_cast<float>(line.fontSize), tint.value_or(ink_),
+            centredArea ? TextAlignment::MidlineLeft : TextAlignment::TopLeft);
         text.SetCurve(line.curve);
         narrationTexts_.emplace_back(&text);
         if (index == current) {
@@ -125,12 +127,25 @@ void AStageUI::DrawMenu() {
 }
 
 void AStageUI::DrawVolumeRow(const std::string& name, const std::string& labelName,
-                             const std::string& text, float labelY, float trackY, float value,
+                             const std::string& text, float labelY, float value,
                              std::function<void(float)> changed) {
     Element& menu = *menu_;
-    Label(labelName, menu, {0.28f, labelY, 0.18f, 0.08f}, text, 34, paper_,
+    const MenuLayout::SettingsColumn& column = MenuLayout::SoundColumn;
+    Label(labelName, menu, {column.labelX, labelY, column.labelWidth, 0.08f}, text, 34, paper_,
           TextAlignment::MidlineLeft);
-    MenuLayout::VolumeSlider(menu, name, trackY, paper_, value, std::move(changed));
+    MenuLayout::VolumeSlider(menu, name,
+                             {column.controlX, labelY + 0.02f, column.controlWidth, 0.04f}, paper_,
+                             value, std::move(changed));
+}
+
+void AStageUI::DrawChoiceRow(const MenuLayout::SettingsColumn& column, float labelY,
+                             const std::string& name, const std::string& labelName,
+                             const std::string& label, const std::string& value, Action next) {
+    Element& menu = *menu_;
+    Label(labelName, menu, {column.labelX, labelY, column.labelWidth, 0.08f}, label, 34, paper_,
+          TextAlignment::MidlineLeft);
+    Button(name, menu, {column.controlX, labelY + 0.005f, column.controlWidth, 0.07f}, value, 32,
+           std::move(next));
 }
 
 void AStageUI::DrawSettings() {
@@ -142,16 +157,20 @@ void AStageUI::DrawSettings() {
     Label("Settings Title", menu, {0.25f, 0.68f, 0.5f, 0.1f}, "设置", 48, paper_,
           TextAlignment::Center);
     StageMenu& settings = owner_.Menu();
-    DrawVolumeRow("Volume", "Volume Label", "音乐", 0.53f, 0.55f, settings.MusicVolume(),
+    const auto& rows = MenuLayout::SettingsRowY;
+    DrawVolumeRow("Volume", "Volume Label", "音乐", rows[0], settings.MusicVolume(),
                   [&settings](float value) { settings.SetVolume(value); });
-    DrawVolumeRow("Effects Volume", "Effects Volume Label", "音效", 0.43f, 0.45f,
+    DrawVolumeRow("Effects Volume", "Effects Volume Label", "音效", rows[1],
                   settings.EffectsVolume(),
                   [&settings](float value) { settings.SetEffectsVolume(value); });
-    Label("Hotspot Hint Label", menu, {0.28f, 0.33f, 0.18f, 0.08f}, "热点提示", 34, paper_,
-          TextAlignment::MidlineLeft);
-    Button("HotspotHint", menu, {0.43f, 0.335f, 0.28f, 0.07f},
-           settings.HotspotHintSetting() ? "开" : "关", 32,
-           [&settings] { settings.ToggleHotspotHint(); });
+    DrawChoiceRow(MenuLayout::SoundColumn, rows[2], "HotspotHint", "Hotspot Hint Label", "热点提示",
+                  settings.HotspotHintSetting() ? "开" : "关",
+                  [&settings] { settings.ToggleHotspotHint(); });
+    std::size_t row = 0;
+    for (ReadingSettings::Choice& choice : owner_.ReadingChoices()) {
+        DrawChoiceRow(MenuLayout::ReadingColumn, rows[row++], choice.name, choice.labelName,
+                      choice.label, choice.value, std::move(choice.next));
+    }
     Button("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f},
            owner_.Title().TitleOpen() ? "返回主页" : "返回菜单", 36,
            [&settings] { settings.ShowReturnPanel(); });

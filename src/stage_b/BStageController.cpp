@@ -38,6 +38,7 @@ void BStageController::OnCreated() {
         return;
     }
     Engine& engine = GetEngine();
+    session_.reading.Attach(engine.Prefs());
     engine.GetScreen().AllowLandscapeOnly();
     engine.GetScreen().SetTargetFrameRate(60);
     ResolveAudioEvents();
@@ -106,10 +107,14 @@ void BStageController::RepairScreen() {
     }
 }
 
+// In the player's language, at the player's pace.
 std::shared_ptr<SentenceNarration> BStageController::NewReveal(const std::string& source) const {
-    return std::make_shared<SentenceNarration>(source, definition_->sentenceFadeSeconds,
-                                               definition_->sentenceMinReadSeconds,
-                                               definition_->charactersPerSecond, true, false);
+    Translations& texts = GetEngine().Texts();
+    return std::make_shared<SentenceNarration>(
+        texts.Translate(source), definition_->sentenceFadeSeconds,
+        definition_->sentenceMinReadSeconds,
+        session_.reading.CharactersPerSecond(definition_->charactersPerSecond), true, false,
+        SentenceNarration::StopsFor(texts));
 }
 
 void BStageController::Start() {
@@ -140,8 +145,13 @@ void BStageController::Update() {
         return;
     }
     const float delta = DeltaSeconds();
-    if (GetEngine().GetInput().KeyWentDown(Key::Escape) && !transitioning_) {
+    const Input& input = GetEngine().GetInput();
+    if (input.KeyWentDown(Key::Escape) && !transitioning_) {
         HandleEscape();
+    } else if (input.KeyWentDown(Key::Pause) && !transitioning_ && !MenuOpen()) {
+        ToggleMenu();
+    } else if (input.KeyWentDown(Key::NextItem)) {
+        SelectNextItem();
     }
     ExpireFeedback();
     if (!MenuOpen()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/AStageDefinition.h"
 #include "content/SentenceNarration.h"
@@ -18,6 +19,7 @@
 #include "platform/Sequence.h"
 #include "platform/audio/AudioEventReference.h"
 #include "session/BStageProgress.h"
+#include "session/ReadingSettings.h"
 #include "session/StageHandOff.h"
 #include "session/StageMenu.h"
 #include "stage_b/BAction.h"
@@ -123,6 +125,9 @@ public:
     // The living room's view one turn to the left (negative) or right; other screens stay.
     static BScreen TurnedView(BScreen screen, std::int32_t direction);
     void SelectItem(std::int32_t slot);
+    // The keyboard's Tab and the pad's X: the item after the selected one (the first when
+    // none is), and after the last none again; its page of the inventory shows.
+    void SelectNextItem();
     void InventoryPage(std::int32_t direction);
     void Inspect(std::int32_t page);
 
@@ -140,6 +145,9 @@ public:
     void PostAudioEvent(const AudioEventReference& event);
 
     // Menus, saves and exit.
+    // The settings panel's rows for the language, the text speed and reduced motion.
+    std::vector<ReadingSettings::Choice> ReadingChoices();
+    const ReadingSettings& Reading() const;
     void ToggleMenu();
     void ShowPanel(MenuPanel panel);
     void OpenSettings();

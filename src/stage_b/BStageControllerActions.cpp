@@ -67,6 +67,23 @@ void BStageController::SelectItem(std::int32_t slot) {
     Rebuild();
 }
 
+void BStageController::SelectNextItem() {
+    if (!CanPlay() || progress_->inventory.empty()) {
+        return;
+    }
+    const auto& inventory = progress_->inventory;
+    const auto held = std::find(inventory.begin(), inventory.end(), progress_->selectedItem);
+    const auto next = held == inventory.end() ? 0 : held - inventory.begin() + 1;
+    if (next == static_cast<std::ptrdiff_t>(inventory.size())) {
+        progress_->Select(static_cast<BItem>(*held));  // the selected one again: none
+    } else {
+        progress_->Select(static_cast<BItem>(inventory[static_cast<std::size_t>(next)]));
+        progress_->inventoryPage = static_cast<std::int32_t>(next) / BStageProgress::ItemsPerPage;
+    }
+    PlayMouseClick();
+    Rebuild();
+}
+
 void BStageController::InventoryPage(std::int32_t direction) {
     if (!CanPlay()) {
         return;

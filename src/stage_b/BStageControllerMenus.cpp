@@ -9,6 +9,24 @@
 
 namespace qm {
 
+const ReadingSettings& BStageController::Reading() const {
+    return session_.reading;
+}
+
+std::vector<ReadingSettings::Choice> BStageController::ReadingChoices() {
+    return session_.reading.Choices(GetEngine(), menu_.PersistenceEnabled(), [this] {
+        // The reveals on screen begin again in the new language and at the new pace; the
+        // cabinet's story keeps how far it got.
+        textReveals_.clear();
+        const bool told = narration_ && narration_->IsComplete();
+        narration_ = NewReveal(IntroText);
+        if (told) {
+            narration_->RevealAll();
+        }
+        Rebuild();
+    });
+}
+
 void BStageController::ToggleMenu() {
     if (transitioning_) {
         return;

@@ -333,7 +333,7 @@ Text& BStageUI::Label(const std::string& name, Element& parent, const qm::Rect& 
                       TextAlignment alignment) {
     Text& label = Rect(name, parent, area).AddBehaviour<Text>();
     label.SetFont(latinFont_);
-    label.SetText(text);
+    label.SetText(owner_.GetEngine().Texts().Translate(text));
     label.SetFontSize(size);
     label.SetColor(color);
     label.SetAlignment(alignment);

@@ -55,18 +55,37 @@ void BStageUI::DrawPause(Element& menu) {
 void BStageUI::DrawSettings(Element& menu) {
     BStageController& c = owner_;
     Label("Menu Title", menu, {0.25f, 0.68f, 0.5f, 0.1f}, "设置", 48, Paper);
-    Label("Volume Label", menu, {0.28f, 0.53f, 0.18f, 0.08f}, "音乐", 34, Paper,
-          TextAlignment::MidlineLeft);
-    MenuLayout::VolumeSlider(menu, "Volume", 0.55f, Paper, c.MusicVolume(),
-                             [&c](float v) { c.SetVolume(v); });
-    Label("Effects Volume Label", menu, {0.28f, 0.43f, 0.18f, 0.08f}, "音效", 34, Paper,
-          TextAlignment::MidlineLeft);
-    MenuLayout::VolumeSlider(menu, "Effects Volume", 0.45f, Paper, c.EffectsVolume(),
-                             [&c](float v) { c.SetEffectsVolume(v); });
-    Label("Hotspot Hint Label", menu, {0.28f, 0.33f, 0.18f, 0.08f}, "热点提示", 34, Paper,
-          TextAlignment::MidlineLeft);
-    MenuButton("HotspotHint", menu, {0.43f, 0.335f, 0.28f, 0.07f},
-               c.Menu().HotspotHintSetting() ? "开" : "关", [&c] { c.Menu().ToggleHotspotHint(); });
+    const auto& rows = MenuLayout::SettingsRowY;
+    const MenuLayout::SettingsColumn& sound = MenuLayout::SoundColumn;
+    const auto label = [&](const char* name, const MenuLayout::SettingsColumn& column, float y,
+                           const std::string& text) {
+        Label(name, menu, {column.labelX, y, column.labelWidth, 0.08f}, text, 34, Paper,
+              TextAlignment::MidlineLeft);
+    };
+    const auto slider = [&](const char* name, float y, float value,
+                            std::function<void(float)> set) {
+        MenuLayout::VolumeSlider(menu, name, {sound.controlX, y + 0.02f, sound.controlWidth, 0.04f},
+                                 Paper, value, std::move(set));
+    };
+    const auto choice = [&](const char* name, const MenuLayout::SettingsColumn& column, float y,
+                            const std::string& value, Action next) {
+        MenuButton(name, menu, {column.controlX, y + 0.005f, column.controlWidth, 0.07f}, value,
+                   std::move(next));
+    };
+    label("Volume Label", sound, rows[0], "音乐");
+    slider("Volume", rows[0], c.MusicVolume(), [&c](float v) { c.SetVolume(v); });
+    label("Effects Volume Label", sound, rows[1], "音效");
+    slider("Effects Volume", rows[1], c.EffectsVolume(), [&c](float v) { c.SetEffectsVolume(v); });
+    label("Hotspot Hint Label", sound, rows[2], "热点提示");
+    choice("HotspotHint", sound, rows[2], c.Menu().HotspotHintSetting() ? "开" : "关",
+           [&c] { c.Menu().ToggleHotspotHint(); });
+    std::size_t row = 0;
+    for (ReadingSettings::Choice& reading : c.ReadingChoices()) {
+        label(reading.labelName, MenuLayout::ReadingColumn, rows[row], reading.label);
+        choice(reading.name, MenuLayout::ReadingColumn, rows[row], reading.value,
+               std::move(reading.next));
+        ++row;
+    }
     MenuButton("CloseSettings", menu, {0.35f, 0.21f, 0.3f, 0.09f}, "返回菜单",
                [&c] { c.CloseSettings(); });
     const auto link = [&](const char* name, const qm::Rect& area, const char* text, Action action) {

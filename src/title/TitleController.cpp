@@ -17,6 +17,7 @@ namespace qm {
 
 namespace {
 
+constexpr const char* SaveLabel = "{date}  ·  存档{number}";
 constexpr const char* SecondStage = "BStage";
 
 template <typename Record>
@@ -36,6 +37,7 @@ TitleController::TitleController(TitleRoom& room, GameSession& session, StageMen
     : room_(room),
       handOff_(session.handOff),
       moth_(session.moth),
+      reading_(session.reading),
       menu_(menu),
       definition_(definition) {}
 
@@ -53,11 +55,24 @@ void TitleController::Open(Engine& engine) {
 
 SentenceNarration& TitleController::QuoteNarration() {
     if (!quoteReveal_) {
-        quoteReveal_.emplace(StoryCards::OpeningQuote, definition_.sentenceFadeSeconds,
-                             definition_.sentenceMinReadSeconds, definition_.charactersPerSecond,
-                             true, false);
+        // The quote's English line is its own translation.
+        const bool chinese = engine_ == nullptr || engine_->Texts().InChinese();
+        quoteReveal_.emplace(chinese ? StoryCards::OpeningQuote : StoryCards::OpeningEnglish,
+                             definition_.sentenceFadeSeconds, definition_.sentenceMinReadSeconds,
+                             reading_.CharactersPerSecond(definition_.charactersPerSecond), true,
+                             false);
     }
     return *quoteReveal_;
+}
+
+void TitleController::LanguageChanged() {
+    if (!room_.Progress().quoteSeen) {
+        quoteReveal_.reset();
+    }
+}
+
+bool TitleController::MothFlies() const {
+    return !reading_.ReducedMotion();
 }
 
 void TitleController::ContinueQuote() {
@@ -292,7 +307,10 @@ std::string TitleController::GetSaveLabel(std::size_t index) const {
     if (index >= manualSaves_.size()) {
         return {};
     }
-    return manualSaves_[index].savedAt + "  ·  存档" + std::to_string(index + 1);
+    const std::string label =
+        engine_ != nullptr ? engine_->Texts().Translate(SaveLabel) : std::string(SaveLabel);
+    return Translations::Fill(
+        label, {{"date", manualSaves_[index].savedAt}, {"number", std::to_string(index + 1)}});
 }
 
 std::string TitleController::PendingDeleteLabel() const {

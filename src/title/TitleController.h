@@ -15,6 +15,7 @@
 namespace qm {
 
 class Engine;
+class ReadingSettings;
 class StageMenu;
 class TitleRoom;
 struct AStageDefinition;
@@ -53,7 +54,11 @@ public:
     bool QuoteRevealed() const { return quoteReveal_ && quoteReveal_->IsComplete(); }
     // How far the session's moth flew in front of the title.
     TitleMothAnimation::Session& Moth() { return moth_; }
+    // With reduced motion the moth does not fly: it is already where it lands.
+    bool MothFlies() const;
 
+    // The quote not yet read starts again in the player's new language.
+    void LanguageChanged();
     void ContinueQuote();
     void StartNewGame();
     void Restart();
@@ -87,6 +92,7 @@ private:
     TitleRoom& room_;
     StageHandOff& handOff_;
     TitleMothAnimation::Session& moth_;
+    const ReadingSettings& reading_;
     StageMenu& menu_;
     const AStageDefinition& definition_;
     Engine* engine_ = nullptr;

@@ -24,7 +24,8 @@ namespace {
 
 constexpr const char* ArtFolder = "TitleMenu/";
 
-void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
+// The flight is skipped where a game goes on, or for a player who wants no motion.
+void BuildMoth(Element& parent, CanvasGroup& controls, bool skipFlight,
                const TitleMenuActions& actions, TitleMothAnimation::Session& session,
                Handle<TitleMothAnimation>& moth) {
     std::optional<TitleMothAnimationSettings> settings =
@@ -39,7 +40,7 @@ void BuildMoth(Element& parent, CanvasGroup& controls, bool canContinue,
     auto& animation = foreground.AddBehaviour<TitleMothAnimation>();
     animation.Initialize(image, controls,
                          std::make_shared<const TitleMothAnimationSettings>(std::move(*settings)),
-                         session, canContinue, actions.mothSound);
+                         session, skipFlight, actions.mothSound);
     moth = &animation;
 }
 
@@ -58,11 +59,19 @@ void BuildEntryFace(Element& entry, const TitleEntry& item, const AStageDefiniti
                                    {0.0f, 0.09090909f, 0.16533333f, 0.82954544f},
                                    std::move(artwork), qm::Rect{0.0f, 0.0f, 0.32978722f, 1.0f});
     Engine& engine = entry.GetEngine();
-    TitleMenuPresentation::Text("Continue label", entry, {0.26666668f, 0.2f, 0.73333335f, 0.8f},
-                                item.chinese, MenuLayout::Font(engine, definition.chineseFont), 40);
-    TitleMenuPresentation::Text("Continue English", entry,
-                                {0.26666668f, -0.02f, 0.73333335f, 0.46f}, item.english,
-                                MenuLayout::Font(engine, definition.latinFont), 20);
+    // In English the entry's own word alone, where the two lines stood.
+    Translations& texts = engine.Texts();
+    const bool inChinese = texts.InChinese();
+    TitleMenuPresentation::Text("Continue label", entry,
+                                inChinese ? qm::Rect{0.26666668f, 0.2f, 0.73333335f, 0.8f}
+                                          : qm::Rect{0.26666668f, 0.1f, 0.73333335f, 0.8f},
+                                texts.Translate(item.chinese),
+                                MenuLayout::Font(engine, definition.chineseFont), 40);
+    if (inChinese) {
+        TitleMenuPresentation::Text("Continue English", entry,
+                                    {0.26666668f, -0.02f, 0.73333335f, 0.46f}, item.english,
+                                    MenuLayout::Font(engine, definition.latinFont), 20);
+    }
 }
 
 void BuildEntry(Element& homeButtons, const TitleEntry& item, float top,
@@ -95,7 +104,8 @@ void BuildEntry(Element& homeButtons, const TitleEntry& item, float top,
 }  // namespace
 
 bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& definition,
-                                     bool canContinue, const TitleMenuActions& actions,
+                                     bool canContinue, bool mothFlies,
+                                     const TitleMenuActions& actions,
                                      TitleMothAnimation::Session& mothSession) {
     std::shared_ptr<Texture> background = Art("background");
     if (!background) {
@@ -108,7 +118,7 @@ bool TitleMenuPresentation::TryBuild(Element& parent, const AStageDefinition& de
     Element& homeButtons = Rect("Home Buttons", parent, {0.0f, 0.0f, 1.0f, 1.0f});
     auto& controls = homeButtons.AddBehaviour<CanvasGroup>();
     Handle<TitleMothAnimation> moth;
-    BuildMoth(parent, controls, canContinue, actions, mothSession, moth);
+    BuildMoth(parent, controls, canContinue || !mothFlies, actions, mothSession, moth);
 
     Picture("Title", parent, {0.09166667f, 0.79018104f, 0.44270834f, 0.12833747f}, Art("title-zh"),
             qm::Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f});

@@ -26,7 +26,8 @@ public:
     // False, with nothing built, when the background painting is missing. The moth goes on
     // from where the session's flip-book got.
     static bool TryBuild(Element& parent, const AStageDefinition& definition, bool canContinue,
-                         const TitleMenuActions& actions, TitleMothAnimation::Session& moth);
+                         bool mothFlies, const TitleMenuActions& actions,
+                         TitleMothAnimation::Session& moth);
 
     // Starts decoding the title's pictures: the background first, or else everything before
     // it. The moth's frames are asked for when the title is built.

@@ -8,6 +8,7 @@
 #include "content/AStageDefinition.h"
 #include "content/StoryCards.h"
 #include "menus/GameplayMenuPresentation.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Element.h"
@@ -92,15 +93,16 @@ PanelLayout ConfirmationLayout(MenuPanel panel, TitleController& title, StageMen
     }
 }
 
-std::string ConfirmationDetail(MenuPanel panel, const TitleController& title,
-                               const StageMenu& menu) {
+std::string ConfirmationDetail(MenuPanel panel, const TitleController& title, const StageMenu& menu,
+                               Translations& texts) {
     switch (panel) {
         case MenuPanel::ConfirmNew:
             return "当前未保存的进度将丢失，已有手动存档会保留";
         case MenuPanel::ConfirmLoad:
             return "将替换当前游戏，未保存的进度将丢失";
         case MenuPanel::ConfirmDelete:
-            return title.PendingDeleteLabel() + "\n删除不会影响当前游戏和其他存档";
+            return title.PendingDeleteLabel() + "\n" +
+                   texts.Translate("删除不会影响当前游戏和其他存档");
         case MenuPanel::ConfirmExit:
             return title.HasUnsavedProgress() ? "不保存退出会丢失当前未保存的进度"
                                               : "当前进度已保存";
@@ -119,8 +121,8 @@ TitleUI::TitleUI(Engine& engine, const AStageDefinition& definition, TitleContro
       actions_(std::move(actions)) {}
 
 void TitleUI::DrawTitle(Element& content) {
-    if (TitleMenuPresentation::TryBuild(content, Definition(), title_.HasMemoryGame(), actions_,
-                                        title_.Moth())) {
+    if (TitleMenuPresentation::TryBuild(content, Definition(), title_.HasMemoryGame(),
+                                        title_.MothFlies(), actions_, title_.Moth())) {
         return;
     }
     if (Sprite(Definition().titleBackground)) {
@@ -193,9 +195,13 @@ void TitleUI::DrawQuote(Element& content) {
         "ContinueQuote", content, {0.0f, 0.0f, 1.0f, 1.0f}, "", 30,
         [this] { title_.ContinueQuote(); }, Clear);
     const Color quoteColor = Hex("#91D4DB");
-    quoteChinese_ = &Label("Opening Quote", content, {0.12f, 0.51f, 0.76f, 0.09f},
-                           StoryCards::OpeningChinese, 42, quoteColor, TextAlignment::Center);
-    quoteEnglish_ = &Label("English Quote", content, {0.12f, 0.4f, 0.76f, 0.09f},
+    // In English the quote's own English line stands alone, where the pair's middle was.
+    const bool chinese = engine_.Texts().InChinese();
+    if (chinese) {
+        quoteChinese_ = &Label("Opening Quote", content, {0.12f, 0.51f, 0.76f, 0.09f},
+                               StoryCards::OpeningChinese, 42, quoteColor, TextAlignment::Center);
+    }
+    quoteEnglish_ = &Label("English Quote", content, {0.12f, chinese ? 0.4f : 0.455f, 0.76f, 0.09f},
                            StoryCards::OpeningEnglish, 38, quoteColor, TextAlignment::Center);
     UpdateQuote();
 }
@@ -203,10 +209,14 @@ void TitleUI::DrawQuote(Element& content) {
 void TitleUI::UpdateQuote() {
     Text* chinese = quoteChinese_.Get();
     Text* english = quoteEnglish_.Get();
-    if (chinese == nullptr || english == nullptr) {
+    if (english == nullptr) {
         return;
     }
     const std::int32_t end = title_.QuoteNarration().End();
+    if (chinese == nullptr) {
+        english->SetMaxVisibleCharacters(end);
+        return;
+    }
     chinese->SetMaxVisibleCharacters(std::min(ChineseQuoteLength, end));
     english->SetMaxVisibleCharacters(std::max(0, end - ChineseQuoteLength - 1));
 }
@@ -223,8 +233,9 @@ Element& TitleUI::MenuBase(Element& content, const std::string& name, const std:
 Element& TitleUI::DrawConfirmation(Element& content, MenuPanel panel) {
     const PanelLayout layout = ConfirmationLayout(panel, title_, menu_);
     Element& menu = MenuBase(content, layout.name, layout.title);
-    Label(layout.detailName, menu, layout.detailArea, ConfirmationDetail(panel, title_, menu_), 32,
-          paper_, TextAlignment::Center);
+    Label(layout.detailName, menu, layout.detailArea,
+          ConfirmationDetail(panel, title_, menu_, engine_.Texts()), 32, paper_,
+          TextAlignment::Center);
     for (const PanelButton& entry : layout.buttons) {
         Button(entry.name, menu, {0.35f, entry.y, 0.3f, 0.09f}, entry.text, 34, entry.action);
     }

@@ -36,5 +36,12 @@ TEST(CommandLineTest, OnlyAPlayersRunRemembersTheWindow) {
     }
 }
 
+TEST(CommandLineTest, LanguageTakesOnlyALanguageTheGameOffers) {
+    EXPECT_EQ(CommandLine::Parse({"--language", "en"}).engine.language, "en");
+    EXPECT_EQ(CommandLine::Parse({"--language", "zh"}).engine.language, "zh");
+    EXPECT_EQ(CommandLine::Parse({"--language", "fr"}).error, "--language needs zh or en");
+    EXPECT_EQ(CommandLine::Parse({"--language"}).error, "--language needs a value");
+}
+
 }  // namespace
 }  // namespace qm

@@ -36,7 +36,12 @@ TEST(PlayScriptTest, MalformedLinesNameTheirNumber) {
         {"click NewGame\njump Somewhere\n", "line 2: jump Somewhere: unknown command 'jump'"},
         {"click\n", "line 1: click: wrong number of arguments for 'click'"},
         {"drag A 0.5 0.5 on B\n", "line 1: drag A 0.5 0.5 on B: drag takes PATH X Y [in OTHER]"},
-        {"key enter\n", "line 1: key enter: only 'key escape' is known"},
+        {"key f5\n",
+         "line 1: key f5: keys are escape, enter, tab, space, up, down, left and right"},
+        {"pad z\n", "line 1: pad z: pad buttons are a, b, x, y, start, up, down, left and right"},
+        {"stick middle 0 1\n", "line 1: stick middle 0 1: stick takes [left|right] X Y"},
+        {"pad-drag A 0.5 0.5 on B\n",
+         "line 1: pad-drag A 0.5 0.5 on B: pad-drag takes PATH X Y [in OTHER]"},
         {"click \"Letter B\n", "line 1: click \"Letter B: unterminated quote"},
     };
     for (const Case& testCase : cases) {

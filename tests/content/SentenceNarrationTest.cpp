@@ -86,6 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"OnlyWhiteSpace", " \n\r\n ", true, false, {}}),
     [](const testing::TestParamInfo<SplitCase>& param) { return param.param.name; });
 
+TEST(SentenceNarrationTest, ATranslationInLatinLettersEndsSentencesAtItsStops) {
+    struct Case {
+        const char* source;
+        bool retainLayoutBreaks;
+        std::vector<std::string> sentences;
+    };
+    const std::vector<Case> cases = {
+        {"It rains. Why? Go!", false, {"It rains.", "Why?", "Go!"}},
+        {"\u201cGo.\u201d She left. \"Now!\" he said",
+         false,
+         {"\u201cGo.\u201d", "She left.", "\"Now!\"", "he said"}},
+        {"3.14 is near pi.Yes", false, {"3.14 is near pi.Yes"}},
+        {"Wait\u2026 no?! Fine.", false, {"Wait\u2026", "no?!", "Fine."}},
+        {"门开着。The door. 灯", false, {"门开着。", "The door.", "灯"}},
+        {"One\ntwo. Three.", true, {"One\ntwo.", "Three."}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SentenceNarration::Split(c.source, false, c.retainLayoutBreaks,
+                                           SentenceStops::AlsoLatin),
+                  c.sentences)
+            << c.source;
+    }
+    EXPECT_EQ(SentenceNarration::Format("Dark. Late.", false, false, SentenceStops::AlsoLatin),
+              "Dark.\nLate.");
+}
+
 TEST(SentenceNarrationTest, JoinsSentencesWithOneLineFeedAndCountsUtf16Offsets) {
     SentenceNarration narration = Narrate("门开着。灯灭了。");
     EXPECT_EQ(narration.Text(), "门开着。\n灯灭了。");

@@ -138,7 +138,9 @@ TEST_F(AStageScreenshotTest, ScreensShowTheirWordsAndRedrawInPartAsWhole) {
     const auto settings = Shoot(game, "02-settings");
     ASSERT_NE(settings, nullptr);
     ExpectWords(game, *title, *settings, "Settings Title", paper);
-    ExpectWords(game, *title, *settings, "Volume Label", paper);
+    // Over the panel's dark scrim nothing but its words is near paper (the label now stands
+    // where a title entry's light caption is).
+    EXPECT_GT(ShareOf(*settings, AreaOf(game, "Volume Label"), paper), 0.002) << "音乐";
     ExpectRedrawnInPartAsWhole(game, *settings, "02-settings");
     game.Click("CloseSettings");
 

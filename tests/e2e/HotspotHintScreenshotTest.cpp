@@ -26,7 +26,7 @@ public:
     }
 
     void HoldSpace() {
-        GetEngine().GetInput().InjectKeyDown(Key::Space);
+        GetEngine().GetInput().InjectKeyDown(Key::Hint);
         Step();
     }
 

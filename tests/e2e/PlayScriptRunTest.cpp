@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/ClipFolder.h"
@@ -29,6 +30,31 @@ TEST(PlayScriptRunTest, WholeGameFromTitleThroughTheEndingBackToTitle) {
     EXPECT_EQ(exitCode, 0) << output;
     EXPECT_EQ(output.find("Unknown scene"), std::string::npos) << output;
     EXPECT_EQ(output.find("quillmere error: "), std::string::npos) << output;
+}
+
+// The same whole game with a gamepad alone: each tap the focus moved onto its element with the
+// D-pad and A, each drag a letter lifted, carried with the stick and dropped; no pointer line.
+TEST(PlayScriptRunTest, WholeGameWithTheGamepadAlone) {
+    test::TemporaryDirectory data;
+    std::istringstream taps(test::ReadFileText(Scripts + "whole-game.play"));
+    std::string padOnly;
+    for (std::string line; std::getline(taps, line);) {
+        for (const char* pointer : {"click-until-gone ", "click-if ", "click ", "drag "}) {
+            if (line.starts_with(pointer)) {
+                line = "pad-" + line;
+                break;
+            }
+        }
+        EXPECT_FALSE(line.starts_with("click-at")) << "no pointer line: " << line;
+        padOnly += line + "\n";
+    }
+    const auto script = data.Path() / "whole-game-pad.play";
+    test::WriteFileText(script, padOnly);
+    std::string output;
+    const int exitCode = test::RunGame(
+        "--headless --play-script " + script.string() + " --data-dir " + data.Path().string(),
+        &output);
+    EXPECT_EQ(exitCode, 0) << output;
 }
 
 TEST(PlayScriptRunTest, AFailingLineIsReportedWithItsNumber) {

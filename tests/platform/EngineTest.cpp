@@ -225,20 +225,20 @@ TEST_F(EngineTest, EscapeIsSeenForExactlyOneFrame) {
 
 TEST_F(EngineTest, AHeldKeyLastsUntilReleasedAndATapWithinAFrameStillCounts) {
     Input& input = engine_.GetInput();
-    input.InjectKeyDown(Key::Space);
+    input.InjectKeyDown(Key::Hint);
     engine_.Step(Frame);
     engine_.Step(Frame);
-    EXPECT_TRUE(input.KeyHeld(Key::Space));
-    EXPECT_FALSE(input.KeyWentDown(Key::Space));
-    input.InjectKeyUp(Key::Space);
+    EXPECT_TRUE(input.KeyHeld(Key::Hint));
+    EXPECT_FALSE(input.KeyWentDown(Key::Hint));
+    input.InjectKeyUp(Key::Hint);
     engine_.Step(Frame);
-    EXPECT_FALSE(input.KeyHeld(Key::Space));
-    input.InjectKeyDown(Key::Space);
-    input.InjectKeyUp(Key::Space);
+    EXPECT_FALSE(input.KeyHeld(Key::Hint));
+    input.InjectKeyDown(Key::Hint);
+    input.InjectKeyUp(Key::Hint);
     engine_.Step(Frame);
-    EXPECT_TRUE(input.KeyHeld(Key::Space)) << "down and up within one frame";
+    EXPECT_TRUE(input.KeyHeld(Key::Hint)) << "down and up within one frame";
     engine_.Step(Frame);
-    EXPECT_FALSE(input.KeyHeld(Key::Space));
+    EXPECT_FALSE(input.KeyHeld(Key::Hint));
 }
 
 TEST_F(EngineTest, TouchesDownCountFingersButNotTheMouse) {

@@ -131,6 +131,29 @@ TEST(ResourcesTest, OpaquePicturesKeepThreeChannels) {
     EXPECT_EQ(file->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
 }
 
+// A picture with words in it has a variant per language, which resolves first from any root.
+TEST(ResourcesTest, TheLanguagesVariantResolvesFirstAndEachIsCachedApart) {
+    test::TemporaryDirectory authored;
+    test::TemporaryDirectory generated;
+    test::WriteFileText(authored.Path() / "Tag.png", std::string(TwoPixelRgbPng));
+    test::WriteFileText(generated.Path() / "Tag.en.png", std::string(TwoPixelPng));
+    test::WriteFileText(generated.Path() / "Plain.png", std::string(TwoPixelRgbPng));
+    Resources resources({authored.Path(), generated.Path()});
+    const std::shared_ptr<Texture> chinese = resources.LoadTexture("Tag");
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_EQ(chinese->Channels(), 3);
+
+    resources.SetLanguageVariant("en");
+    const std::shared_ptr<Texture> english = resources.LoadTexture("Tag");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->Channels(), 4) << "the English variant, not the cached Chinese picture";
+    EXPECT_EQ(resources.Resolve("Tag", ResourceKind::Texture), generated.Path() / "Tag.en.png");
+    EXPECT_NE(resources.LoadTexture("Plain"), nullptr) << "no variant: the picture itself";
+
+    resources.SetLanguageVariant("");
+    EXPECT_EQ(resources.LoadTexture("Tag"), chinese);
+}
+
 TEST(ResourcesTest, BrokenJsonAndUndecodablePicturesWarn) {
     test::TemporaryDirectory root;
     test::WriteFileText(root.Path() / "Broken.json", "{");

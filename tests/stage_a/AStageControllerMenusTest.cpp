@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "content/RecordJson.h"
+#include "content/StoryCards.h"
 #include "persistence/AStageManualSaveList.h"
 #include "persistence/AStageManualSaveStore.h"
 #include "platform/AtomicFile.h"
@@ -323,6 +324,56 @@ TEST(AStageControllerMenusTest, VolumesAreClampedAndStoredOnceTheSliderIsLeft) {
     AStageTestGame game(setup);
     EXPECT_FLOAT_EQ(game.Controller().Menu().MusicVolume(), 0.37f);
     EXPECT_FLOAT_EQ(game.Controller().Menu().EffectsVolume(), 1.0f);
+}
+
+// The language, the text speed and reduced motion change at once where the player is, are
+// stored, and the next start follows them; a verification run changes them without storing.
+TEST(AStageControllerMenusTest, TheReadingSettingsTakeHoldAtOnceAndAreRemembered) {
+    test::TemporaryDirectory directory;
+    {
+        AStageTestGame::Setup setup;
+        setup.dataDirectory = directory.Path();
+        AStageTestGame game(setup);
+        game.StepSeconds(8.0);
+        game.Click("Settings");
+        EXPECT_EQ(LabelOf(game, "Language"), "中文");
+        EXPECT_EQ(LabelOf(game, "TextSpeed"), "默认");
+        game.Click("TextSpeed");
+        game.Click("TextSpeed");
+        EXPECT_EQ(LabelOf(game, "TextSpeed"), "即时");
+        game.Click("ReducedMotion");
+        EXPECT_EQ(LabelOf(game, "ReducedMotion"), "开");
+        game.Click("Language");
+        EXPECT_EQ(LabelOf(game, "Language"), "English");
+        EXPECT_EQ(LabelOf(game, "Settings Title"), "Settings") << "drawn again in English";
+        EXPECT_EQ(LabelOf(game, "TextSpeed"), "Instant");
+        game.Click("CloseSettings");
+        game.Click("NewGame");
+        game.Step();
+        EXPECT_TRUE(game.Controller().Title().QuoteNarration().IsComplete())
+            << "instant: the quote shows whole at once";
+        EXPECT_EQ(game.Controller().Title().QuoteNarration().Text(), StoryCards::OpeningEnglish);
+    }
+    AStageTestGame::Setup setup;
+    setup.dataDirectory = directory.Path();
+    {
+        AStageTestGame next(setup);
+        EXPECT_EQ(next.GetEngine().Texts().Language(), "en");
+        EXPECT_EQ(next.Controller().Reading().Speed(), ReadingSettings::TextSpeed::Instant);
+        EXPECT_TRUE(next.Controller().Reading().ReducedMotion());
+        EXPECT_FALSE(next.Controller().Title().MothFlies());
+    }
+    setup.arguments = {"-aStageVerify"};
+    test::TemporaryDirectory verifying;
+    setup.dataDirectory = verifying.Path();
+    AStageTestGame verify(setup);
+    verify.StepSeconds(8.0);
+    verify.Click("Settings");
+    verify.Click("TextSpeed");
+    verify.Click("Language");
+    EXPECT_EQ(verify.GetEngine().Texts().Language(), "en");
+    EXPECT_FALSE(verify.GetEngine().Prefs().HasKey(ReadingSettings::TextSpeedKey));
+    EXPECT_FALSE(verify.GetEngine().Prefs().HasKey(Translations::PreferenceKey));
 }
 
 TEST(AStageControllerMenusTest, VerificationModeWritesNothing) {

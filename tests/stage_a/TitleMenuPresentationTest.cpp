@@ -71,8 +71,8 @@ TEST_F(TitleMenuPresentationTest, EntriesStandInAColumnOfFiveOrFour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.canContinue);
         Element& parent = UiScene::Area(*play_, "Current Frame", {0, 0, 1, 1});
-        ASSERT_TRUE(
-            TitleMenuPresentation::TryBuild(parent, definition_, c.canContinue, Actions(), moth_));
+        ASSERT_TRUE(TitleMenuPresentation::TryBuild(parent, definition_, c.canContinue, true,
+                                                    Actions(), moth_));
         Element& buttons = *parent.FindElement("Home Buttons");
         EXPECT_EQ(buttons.SiblingIndex(), static_cast<int>(parent.ChildCount()) - 1)
             << "the entries lie above the titles and the moth";
@@ -91,7 +91,7 @@ TEST_F(TitleMenuPresentationTest, EntriesStandInAColumnOfFiveOrFour) {
 }
 
 TEST_F(TitleMenuPresentationTest, PicturesShowTheirWindowsAndKeepTheirAspect) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, true, Actions(), moth_));
     const auto* title = Child("Title").GetBehaviour<RawImage>();
     ASSERT_NE(title->GetTexture(), nullptr);
     EXPECT_EQ(title->UvRect(), (Rect{0.058310993f, 0.18623482f, 0.8837131f, 0.5802969f}));
@@ -115,7 +115,8 @@ TEST_F(TitleMenuPresentationTest, PicturesShowTheirWindowsAndKeepTheirAspect) {
 }
 
 TEST_F(TitleMenuPresentationTest, EntriesWaitForTheMothThenSoundBeforeActing) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
+    ASSERT_TRUE(
+        TitleMenuPresentation::TryBuild(*play_, definition_, false, true, Actions(), moth_));
     auto* moth = Child("Title Moth Foreground").GetBehaviour<TitleMothAnimation>();
     ASSERT_NE(moth, nullptr);
     EXPECT_TRUE(moth->Playing());
@@ -131,10 +132,19 @@ TEST_F(TitleMenuPresentationTest, EntriesWaitForTheMothThenSoundBeforeActing) {
 }
 
 TEST_F(TitleMenuPresentationTest, AGameInMemorySkipsTheIntro) {
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, true, Actions(), moth_));
     EXPECT_FALSE(Child("Title Moth Foreground").GetBehaviour<TitleMothAnimation>()->Playing());
     scene_.Click(Child("Home Buttons/ContinueGame"));
     EXPECT_EQ(heard_, (std::vector<std::string>{"click", "resume"}));
+}
+
+TEST_F(TitleMenuPresentationTest, WithReducedMotionTheMothDoesNotFlyAndTheMenuAnswersAtOnce) {
+    ASSERT_TRUE(
+        TitleMenuPresentation::TryBuild(*play_, definition_, false, false, Actions(), moth_));
+    EXPECT_FALSE(Child("Title Moth Foreground").GetBehaviour<TitleMothAnimation>()->Playing());
+    EXPECT_TRUE(Child("Home Buttons").GetBehaviour<CanvasGroup>()->Interactable());
+    scene_.Click(Child("Home Buttons/SaveList"));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"click", "memories"})) << "no moth's sound";
 }
 
 class TitleWithoutArtworkTest : public TitleMenuPresentationTest {
@@ -146,7 +156,8 @@ protected:
 };
 
 TEST_F(TitleWithoutArtworkTest, BuildsNothingWithoutTheBackground) {
-    EXPECT_FALSE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
+    EXPECT_FALSE(
+        TitleMenuPresentation::TryBuild(*play_, definition_, false, true, Actions(), moth_));
     EXPECT_EQ(play_->ChildCount(), 0U);
 }
 
@@ -172,7 +183,8 @@ protected:
 
 TEST_F(TitleWithBackgroundOnlyTest, MissingArtworkDrawsNothingAndTheMenuWorksAtOnce) {
     const LogCapture log;
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
+    ASSERT_TRUE(
+        TitleMenuPresentation::TryBuild(*play_, definition_, false, true, Actions(), moth_));
     EXPECT_EQ(play_->FindElement("Title Moth Foreground"), nullptr);
     EXPECT_TRUE(Child("Home Buttons").GetBehaviour<CanvasGroup>()->Interactable());
     const auto* title = Child("Title").GetBehaviour<RawImage>();
@@ -192,7 +204,7 @@ protected:
 
 TEST_F(TitleScreenshotTest, TitleScreenWithItsArtwork) {
     ASSERT_TRUE(scene_.Windowed());
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, Actions(), moth_));
+    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, true, true, Actions(), moth_));
     const auto file = scene_.Screenshot("title-screen");
     const auto shot = Resources::DecodeImage(file, "shot");
     ASSERT_NE(shot, nullptr);
@@ -210,7 +222,8 @@ TEST_F(TitleScreenshotTest, TitleScreenWithItsArtwork) {
 
 TEST_F(TitleScreenshotTest, MothInFlight) {
     ASSERT_TRUE(scene_.Windowed());
-    ASSERT_TRUE(TitleMenuPresentation::TryBuild(*play_, definition_, false, Actions(), moth_));
+    ASSERT_TRUE(
+        TitleMenuPresentation::TryBuild(*play_, definition_, false, true, Actions(), moth_));
     for (int frame = 0; frame < 14; ++frame) {
         scene_.GetEngine().Step(1.0 / 20.0);
     }

@@ -326,6 +326,27 @@ TEST_F(BStageSequenceTest, EscapeClosesOverlaysFrontToBackAndNeverDuringASequenc
     EXPECT_EQ(c.Panel(), MenuPanel::None);
 }
 
+// Start opens the pause menu over whatever is open, and never closes a menu.
+TEST_F(BStageSequenceTest, ThePadsStartOnlyOpensThePauseMenu) {
+    BStageController& c = Launch();
+    Progress().screen = BScreen::Floor;
+    c.Act("takeScrewdriver");
+    const auto start = [&] {
+        engine_->GetInput().InjectKeyDown(Key::Pause);
+        Driver().Step();
+        engine_->GetInput().InjectKeyUp(Key::Pause);
+        Driver().Step();
+    };
+    start();
+    EXPECT_EQ(c.Panel(), MenuPanel::Pause);
+    EXPECT_TRUE(c.ShowcasedItem().has_value()) << "the showcase waits under the menu";
+    start();
+    EXPECT_EQ(c.Panel(), MenuPanel::Pause);
+    c.OpenSettings();
+    start();
+    EXPECT_EQ(c.Panel(), MenuPanel::Settings);
+}
+
 TEST_F(BStageSequenceTest, AppPauseOpensTheMenuOnlyDuringPlainPlay) {
     BStageController& c = Launch();
     Progress().screen = BScreen::Floor;

@@ -426,6 +426,36 @@ TEST_F(BStageControllerTest, InventorySlotsCountFromTheShownPage) {
     EXPECT_EQ(Progress().selectedItem, -1);
 }
 
+// Tab and the pad's X step through the held items, then to none, turning the page to each.
+TEST_F(BStageControllerTest, NextItemStepsThroughTheInventoryAndBackToNone) {
+    BStageController& c = Launch();
+    Input& input = engine_->GetInput();
+    const auto next = [&] {
+        input.InjectKeyDown(Key::NextItem);
+        Step();
+        input.InjectKeyUp(Key::NextItem);
+        Step();
+    };
+    next();
+    EXPECT_EQ(Progress().selectedItem, -1) << "nothing held, nothing to select";
+    for (int item = 0; item < 7; ++item) {
+        Progress().Add(static_cast<BItem>(item));
+    }
+    for (int item = 0; item < 7; ++item) {
+        next();
+        EXPECT_EQ(Progress().selectedItem, item);
+        EXPECT_EQ(Progress().inventoryPage, item / BStageProgress::ItemsPerPage);
+    }
+    next();
+    EXPECT_EQ(Progress().selectedItem, -1);
+    next();
+    EXPECT_EQ(Progress().selectedItem, 0);
+
+    c.ToggleMenu();
+    next();
+    EXPECT_EQ(Progress().selectedItem, 0) << "refused behind the menu";
+}
+
 TEST_F(BStageControllerTest, ViewsTurnBothWaysOnlyInTheLivingRoom) {
     BStageController& c = Launch();
     c.MoveView(1);

@@ -48,8 +48,8 @@ protected:
     HotspotHint& Hint() const { return *Canvas().GetBehaviour<HotspotHint>(); }
 
     void HoldSpace(bool held) {
-        held ? engine_->GetInput().InjectKeyDown(Key::Space)
-             : engine_->GetInput().InjectKeyUp(Key::Space);
+        held ? engine_->GetInput().InjectKeyDown(Key::Hint)
+             : engine_->GetInput().InjectKeyUp(Key::Hint);
         Step();
     }
 

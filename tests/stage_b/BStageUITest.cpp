@@ -311,6 +311,28 @@ TEST_F(BStageUITest, ExitConfirmationOffersSavingOnlyWithUnsavedProgress) {
     EXPECT_FLOAT_EQ(Find("B Pause Menu/CancelExit")->Transform().AnchorMin().y, 0.24f);
 }
 
+// The escape's settings hold the reading choices too; a language change redraws the panel and
+// retells the cabinet's story in it.
+TEST_F(BStageUITest, TheSettingsChangeTheLanguageOfThePanelAndTheStory) {
+    BStageController& c = Launch();
+    c.Act("cabinet");
+    ASSERT_TRUE(c.NarrationActive());
+    c.ToggleMenu();
+    c.OpenSettings();
+    const auto text = [&](std::string_view path) {
+        return Find(path)->GetBehaviour<Text>()->GetText();
+    };
+    EXPECT_EQ(text("B Pause Menu/Menu Title"), "设置");
+    EXPECT_EQ(text("B Pause Menu/TextSpeed/TextSpeed Text"), "默认");
+    Click(*Find("B Pause Menu/Language"));
+    EXPECT_EQ(engine_->Texts().Language(), "en");
+    EXPECT_EQ(text("B Pause Menu/Menu Title"), "Settings");
+    EXPECT_EQ(text("B Pause Menu/Language/Language Text"), "English");
+    EXPECT_FALSE(Translations::HasChinese(c.Narration()->Text())) << c.Narration()->Text();
+    Click(*Find("B Pause Menu/ReducedMotion"));
+    EXPECT_TRUE(c.Reading().ReducedMotion());
+}
+
 TEST_F(BStageUITest, FeedbackSitsLowUnlessItIsTheDarkRoomSentence) {
     BStageController& c = Launch();
     c.Act("fillPitcher");

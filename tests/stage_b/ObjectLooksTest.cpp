@@ -2,7 +2,8 @@
 // its inventory picture, a painting's inspection) shows it in the same colours and shape. The
 // painters record, beside the finished pictures, where each object lies in each picture, which of
 // its pixels show there and what light fell on it; this cuts the object out of every picture,
-// takes the light away again and compares the colours that are left.
+// takes the light away again and compares the colours that are left. Each picture also names the
+// object of the game it shows, so that a page cannot paint one object as another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ constexpr int EnoughPixels = 40000;
 struct Appearance {
     std::string picture;
     std::string look;
+    std::string object;
+    std::string family;
     std::array<int, 4> box{};
     double turn = 0;
     double squash = 1;
@@ -73,9 +76,9 @@ std::vector<Appearance> ReadRecords() {
         const nlohmann::json pictures = nlohmann::json::parse(file);
         for (const nlohmann::json& picture : pictures) {
             for (const nlohmann::json& look : picture["looks"]) {
-                all.push_back({picture["picture"], look["look"], look["box"], look["turn"],
-                               look["squash"], look["inPicture"], look["proportioned"],
-                               look["light"], look["mask"]});
+                all.push_back({picture["picture"], look["look"], look["object"], look["family"],
+                               look["box"], look["turn"], look["squash"], look["inPicture"],
+                               look["proportioned"], look["light"], look["mask"]});
             }
         }
     }
@@ -259,6 +262,37 @@ TEST(ObjectLooksTest, EveryPictureOfAnObjectShowsItInItsOwnColoursAndShape) {
     // than once.
     EXPECT_GT(coloured, 200);
     EXPECT_GT(shaped, 50);
+}
+
+// One object of the game is one thing on every picture of it, in whatever state: the study's key
+// is the study's key in the sideboard, on its close-up and in the inventory, door C is door C with
+// its wheel lock in the study and on its close-up.
+TEST(ObjectLooksTest, EveryObjectIsPaintedAsItselfInEveryPicture) {
+    // By object, by the family it is painted as, the pictures.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> objects;
+    for (const Appearance& look : ReadRecords()) {
+        if (!look.object.empty()) {
+            objects[look.object][look.family].push_back(look.picture);
+        }
+    }
+    for (const auto& [object, families] : objects) {
+        std::string painted;
+        for (const auto& [family, pictures] : families) {
+            painted += " " + family + " (" + std::to_string(pictures.size()) + " pictures, first " +
+                       pictures.front() + ")";
+        }
+        EXPECT_EQ(families.size(), 1U) << object << " is painted as" << painted;
+    }
+    EXPECT_GT(objects.size(), 40U);
+    // Every item is named alike in its item picture and on the pages that show it.
+    for (const char* item : {"screwdriver", "bedroomKey", "studyKey", "wrench", "pitcher",
+                             "syringe", "candle", "matches", "moth"}) {
+        ASSERT_TRUE(objects.contains(item)) << item;
+        const auto& pictures = objects.at(item).begin()->second;
+        const auto onItems = [](const std::string& p) { return p.starts_with("BStage/Items/"); };
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), onItems)) << item;
+        EXPECT_FALSE(std::all_of(pictures.begin(), pictures.end(), onItems)) << item;
+    }
 }
 
 // The comparison tells different objects apart, so a second look would not pass for the first.

@@ -1,5 +1,7 @@
 // The drawer lock: a keypad on a brass plate, an entry row of eight windows and the diary page.
 // The keys, glyphs and windows sit exactly where the game copies digits out of these pictures.
+// Each picture has an English variant ("NAME.en"): the same lock, the page and the lock's name
+// written in English; the date on the page stays in words, so it still has to become digits.
 #include <array>
 #include <string>
 
@@ -71,7 +73,41 @@ void PaintDesk(const ArtCanvas& canvas) {
     canvas.Glow(420, 420, 600, Hex("#c98a45", 0.12));
 }
 
-void PaintDiaryPage(const ArtCanvas& canvas) {
+// The page's lines, (text, font, x, y) around its centre.
+struct PageLine {
+    const char* text;
+    const char* font;
+    double x;
+    double y;
+};
+
+constexpr std::array<PageLine, 5> ChinesePage{{
+    {"一八八一年 · 一月 · 二十五日", "Noto Serif CJK SC Bold 30", 10, -190},
+    {"今天，我们搬进了这间屋子。", "Noto Serif CJK SC 28", 20, -104},
+    {"灯很暖，窗外有飞蛾。", "Noto Serif CJK SC 28", 0, -60},
+    {"把这一天记下来，", "Noto Serif CJK SC 28", -30, 28},
+    {"年、月、日，一个也别忘。", "Noto Serif CJK SC 28", 10, 72},
+}};
+
+// The year first, then the month and the day, as the Chinese page has them.
+constexpr std::array<PageLine, 6> EnglishPage{{
+    {"The year eighteen eighty-one,", "EB Garamond 12 Bold 26", 6, -212},
+    {"January, the twenty-fifth", "EB Garamond 12 Bold 26", 14, -176},
+    {"Today we moved into this room.", "EB Garamond 12 25", 16, -106},
+    {"The lamp is warm; moths at the glass.", "EB Garamond 12 25", 14, -62},
+    {"I will write this day down:", "EB Garamond 12 25", -20, 26},
+    {"year, month, day, and forget none.", "EB Garamond 12 25", 8, 70},
+}};
+
+template <std::size_t Count>
+void WritePage(const ArtCanvas& canvas, const std::array<PageLine, Count>& lines) {
+    const Rgb ink = Hex("#3b2a1c", 0.92);
+    for (const PageLine& line : lines) {
+        canvas.Text(line.text, line.font, line.x, line.y, ink);
+    }
+}
+
+void PaintDiaryPage(const ArtCanvas& canvas, bool english) {
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
     cairo_translate(cr, 1460, 390);
@@ -90,12 +126,7 @@ void PaintDiaryPage(const ArtCanvas& canvas) {
     canvas.SetColor(Hex("#a4402f", 0.45));
     cairo_rectangle(cr, -220, -250, 2, 500);
     cairo_fill(cr);
-    const Rgb ink = Hex("#3b2a1c", 0.92);
-    canvas.Text("一八八一年 · 一月 · 二十五日", "Noto Serif CJK SC Bold 30", 10, -190, ink);
-    canvas.Text("今天，我们搬进了这间屋子。", "Noto Serif CJK SC 28", 20, -104, ink);
-    canvas.Text("灯很暖，窗外有飞蛾。", "Noto Serif CJK SC 28", 0, -60, ink);
-    canvas.Text("把这一天记下来，", "Noto Serif CJK SC 28", -30, 28, ink);
-    canvas.Text("年、月、日，一个也别忘。", "Noto Serif CJK SC 28", 10, 72, ink);
+    english ? WritePage(canvas, EnglishPage) : WritePage(canvas, ChinesePage);
     canvas.Glow(0, 0, 420, Hex("#ffd9a0", 0.12));
     cairo_restore(cr);
 }
@@ -116,7 +147,7 @@ void BrassPlate(const ArtCanvas& canvas, double x, double y, double w, double h,
     cairo_pattern_destroy(brass);
 }
 
-void PaintKeypad(const ArtCanvas& canvas) {
+void PaintKeypad(const ArtCanvas& canvas, bool english) {
     cairo_t* cr = canvas.Cr();
     // The plate reaches well past the outer keys on both sides.
     BrassPlate(canvas, 104, 162, 232, 526, 22);
@@ -152,7 +183,9 @@ void PaintKeypad(const ArtCanvas& canvas) {
                           glyph.h, Hex("#2a1d12"));
     }
     // The lock's name beside the keypad, clear of the darkened edge of the screen.
-    canvas.Text("抽 屉 锁", "Noto Serif CJK SC Bold 30", 470, 196, Hex("#f0d49a"));
+    canvas.Text(english ? "DRAWER LOCK" : "抽 屉 锁",
+                english ? "EB Garamond 12 Bold 27" : "Noto Serif CJK SC Bold 30",
+                english ? 500 : 470, 196, Hex("#f0d49a"));
 }
 
 void PaintEntryRow(const ArtCanvas& canvas) {
@@ -170,10 +203,10 @@ void PaintEntryRow(const ArtCanvas& canvas) {
     }
 }
 
-void PaintLockScene(const ArtCanvas& canvas) {
+void PaintLockScene(const ArtCanvas& canvas, bool english) {
     PaintDesk(canvas);
-    PaintDiaryPage(canvas);
-    PaintKeypad(canvas);
+    PaintDiaryPage(canvas, english);
+    PaintKeypad(canvas, english);
     PaintEntryRow(canvas);
     canvas.Vignette(0.55);
 }
@@ -181,17 +214,20 @@ void PaintLockScene(const ArtCanvas& canvas) {
 }  // namespace
 
 void PaintNumberLock(const std::filesystem::path& out) {
-    ArtCanvas background(1920, 1080);
-    PaintLockScene(background);
-    background.Save(out / "Background.png");
+    for (const bool english : {false, true}) {
+        const std::string suffix = english ? ".en.png" : ".png";
+        ArtCanvas background(1920, 1080);
+        PaintLockScene(background, english);
+        background.Save(out / ("Background" + suffix));
 
-    ArtCanvas reference(1920, 1080);
-    PaintLockScene(reference);
-    for (const GlyphBox& glyph : AnswerGlyphs) {
-        reference.TextInRect(std::string(1, glyph.digit), DigitFont, glyph.x, glyph.y, glyph.w,
-                             glyph.h, Hex("#f1e4c4"));
+        ArtCanvas reference(1920, 1080);
+        PaintLockScene(reference, english);
+        for (const GlyphBox& glyph : AnswerGlyphs) {
+            reference.TextInRect(std::string(1, glyph.digit), DigitFont, glyph.x, glyph.y, glyph.w,
+                                 glyph.h, Hex("#f1e4c4"));
+        }
+        reference.Save(out / ("Reference" + suffix));
     }
-    reference.Save(out / "Reference.png");
 }
 
 }  // namespace qm::art

@@ -138,6 +138,9 @@ void PaintThing(const ArtCanvas& canvas, const Placed& placed);
 // The name of the object's look, shared by all its pictures: the look test compares the
 // pictures of one look. Empty for what is no object of its own (a rim, a close mark).
 std::string LookOf(const Placed& placed);
+// What the object is, whatever state it is in: its look with the state and the text left out.
+// One object of the game (a room's key, its door) is of one family on every picture.
+std::string FamilyOf(const Placed& placed);
 // Whether the object keeps its own proportions in any box (a rug or a curtain takes its box's).
 bool KeepsProportions(const Placed& placed);
 // Objects that give their own light (flames, the night sky, a lamp's shade): painted after the

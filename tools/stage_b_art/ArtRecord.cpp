@@ -67,7 +67,8 @@ void WriteArtRecord(const std::filesystem::path& folder, const std::string& tool
             const std::string name = tool + "-" + std::to_string(mask++) + ".png";
             WriteMask(look, masks / name);
             json << (i == 0 ? "\n" : ",\n") << "    {\"look\": " << Quoted(look.look)
-                 << ", \"box\": "
+                 << ", \"object\": " << Quoted(look.object)
+                 << ", \"family\": " << Quoted(look.family) << ", \"box\": "
                  << BoxJson(look.box.left, look.box.top, look.box.right - look.box.left + 1,
                             look.box.bottom - look.box.top + 1)
                  << ", \"turn\": " << look.turn << ", \"squash\": " << look.squash

@@ -65,7 +65,7 @@ double InPicture(cairo_t* cr, const Px& r, int width, int height) {
 
 }  // namespace
 
-PixelBounds LayeredPicture::Paint(const Placed& placed) {
+PixelBounds LayeredPicture::Paint(const Placed& placed, const std::string& object) {
     cairo_t* cr = canvas_.Cr();
     const PixelBounds reach = Reach(cr, placed, canvas_.Width(), canvas_.Height());
     PixelBounds ink;
@@ -115,7 +115,7 @@ PixelBounds LayeredPicture::Paint(const Placed& placed) {
     cairo_paint(cr);
     cairo_pattern_destroy(layer);
     cairo_restore(cr);
-    layers_.push_back({LookOf(placed), placed.turn, placed.squash,
+    layers_.push_back({LookOf(placed), object, FamilyOf(placed), placed.turn, placed.squash,
                        InPicture(cr, placed.at, canvas_.Width(), canvas_.Height()),
                        KeepsProportions(placed), ink, std::nullopt, std::move(texts)});
     return ink;
@@ -178,6 +178,8 @@ std::vector<Appearance> LayeredPicture::Appearances() const {
         }
         const auto index = static_cast<std::uint16_t>(i + 1);
         Appearance appearance{layer.look,
+                              layer.object,
+                              layer.family,
                               {},
                               {},
                               layer.turn,

@@ -28,6 +28,10 @@ struct PixelBounds {
 // still show, and which pixels of that box they are.
 struct Appearance {
     std::string look;
+    // Which object of the game it is (a room's "bedroomKey"), when the painter was told, and
+    // what family of look that object is painted as.
+    std::string object;
+    std::string family;
     PixelBounds box;
     std::vector<std::uint8_t> mask;  // one byte a pixel of the box, 255 where it shows
     double turn = 0.0;
@@ -44,8 +48,9 @@ public:
     explicit LayeredPicture(const ArtCanvas& canvas);
 
     // Paints the object through a layer onto the canvas, in the canvas's current user space;
-    // returns the pixels it covers at least half (its own paint, not its soft shadow).
-    PixelBounds Paint(const Placed& placed);
+    // returns the pixels it covers at least half (its own paint, not its soft shadow). `object`
+    // names the object of the game it shows, the same in every picture of it.
+    PixelBounds Paint(const Placed& placed, const std::string& object = {});
     // Notes the light about to fall on every object painted so far: the mean of `lightAt` over
     // the pixels each covers.
     void NoteLight(const std::function<Rgb(int, int)>& lightAt);
@@ -58,6 +63,8 @@ public:
 private:
     struct Layer {
         std::string look;
+        std::string object;
+        std::string family;
         double turn;
         double squash;
         double inPicture;

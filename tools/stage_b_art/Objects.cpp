@@ -392,6 +392,13 @@ std::string LookOf(const Placed& p) {
     }
 }
 
+std::string FamilyOf(const Placed& p) {
+    Placed stateless = p;
+    stateless.state = Closed;
+    stateless.text.clear();
+    return LookOf(stateless);
+}
+
 bool KeepsProportions(const Placed& p) {
     return !NaturalOf(p).fills;
 }

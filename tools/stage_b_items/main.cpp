@@ -16,8 +16,10 @@ using qm::stageb::Thing;
 
 struct Item {
     const char* name;
+    // The object it is, named as the pages name it.
+    const char* id;
     int size;
-    Placed object;
+    Placed placed;
 };
 
 // Long things lie along the square's diagonal, from lower left to upper right.
@@ -27,29 +29,43 @@ const std::vector<Item>& Items() {
     namespace S = qm::stageb;
     static const std::vector<Item> items{
         {"螺丝刀",
+         "screwdriver",
          512,
          {Thing::Screwdriver, {16, 219, 480, 73}, S::Plain, S::Closed, {}, {}, Diagonal}},
         {"钥匙-卧室",
+         "bedroomKey",
          512,
          {Thing::Key, {36, 138, 440, 236}, S::BedroomKey, S::Closed, {}, {}, Diagonal}},
         {"钥匙-书房",
+         "studyKey",
          512,
          {Thing::Key, {36, 138, 440, 236}, S::StudyKey, S::Closed, {}, {}, Diagonal}},
-        {"扳手", 512, {Thing::Wrench, {21, 193, 470, 125}, S::Plain, S::Closed, {}, {}, Diagonal}},
-        {"接水壶-空", 512, {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::Empty}},
-        {"接水壶-半满", 512, {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::HalfFull}},
-        {"接水壶-全满", 512, {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::Full}},
-        {"PitcherShowcase", 1024, {Thing::Pitcher, {170, 160, 684, 662}, S::Plain, S::Empty}},
+        {"扳手",
+         "wrench",
+         512,
+         {Thing::Wrench, {21, 193, 470, 125}, S::Plain, S::Closed, {}, {}, Diagonal}},
+        {"接水壶-空", "pitcher", 512, {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::Empty}},
+        {"接水壶-半满",
+         "pitcher",
+         512,
+         {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::HalfFull}},
+        {"接水壶-全满", "pitcher", 512, {Thing::Pitcher, {56, 62, 400, 387}, S::Plain, S::Full}},
+        {"PitcherShowcase",
+         "pitcher",
+         1024,
+         {Thing::Pitcher, {170, 160, 684, 662}, S::Plain, S::Empty}},
         {"针管-空",
+         "syringe",
          512,
          {Thing::Syringe, {16, 214, 480, 84}, S::Plain, S::Empty, {}, {}, Diagonal}},
         {"针管-有水",
+         "syringe",
          512,
          {Thing::Syringe, {16, 214, 480, 84}, S::Plain, S::Full, {}, {}, Diagonal}},
-        {"蜡烛", 512, {Thing::Candle, {211, 31, 90, 450}}},
-        {"火柴", 512, {Thing::Matchbox, {36, 101, 440, 310}}},
-        {"飞蛾-展开", 512, {Thing::Moth, {16, 82, 480, 360}, S::Plain, S::WingsSpread}},
-        {"飞蛾-闭", 512, {Thing::Moth, {16, 82, 480, 360}, S::Plain, S::WingsClosed}},
+        {"蜡烛", "candle", 512, {Thing::Candle, {211, 31, 90, 450}}},
+        {"火柴", "matches", 512, {Thing::Matchbox, {36, 101, 440, 310}}},
+        {"飞蛾-展开", "moth", 512, {Thing::Moth, {16, 82, 480, 360}, S::Plain, S::WingsSpread}},
+        {"飞蛾-闭", "moth", 512, {Thing::Moth, {16, 82, 480, 360}, S::Plain, S::WingsClosed}},
     };
     return items;
 }
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
             Cloth(canvas.Cr());
         }
         qm::stageb::LayeredPicture picture(canvas);
-        picture.Paint(item.object);
+        picture.Paint(item.placed, item.id);
         canvas.Save(out / (std::string(item.name) + ".png"));
         records.push_back(
             {std::string("BStage/Items/") + item.name, picture.Appearances(), picture.Texts()});

@@ -55,20 +55,20 @@ Room Bedroom(const BedroomState& state) {
     namespace W = S::washstand;
     Room room{Scene::Bedroom, {}, BedroomLight(), {{1240, 400, 150, Rgb{1, 0.8, 0.5, 0.3}}}, 640};
     auto& items = room.items;
-    items.push_back({"window", {Thing::Window, {1440, 110, 270, 240}}});
-    items.push_back({"rug", {Thing::Rug, {440, 775, 860, 215}, S::OfBedroom}});
+    items.push_back({"bedroomWindow", {Thing::Window, {1440, 110, 270, 240}}});
+    items.push_back({"bedroomRug", {Thing::Rug, {440, 775, 860, 215}, S::OfBedroom}});
     Placed door = DoorA;
     door.state = state.doorOpen ? S::Open : S::Closed;
     door.text = "living";
-    items.push_back({"door", door});
+    items.push_back({"doorA", door});
     if (!state.doorOpen) {
-        items.push_back({"lock", {Thing::DoorLock, where::DoorALock(), S::DoorA}});
+        items.push_back({"doorALock", {Thing::DoorLock, where::DoorALock(), S::DoorA}});
     }
     Placed cabinet = Washstand;
     cabinet.kind = S::Lower;
     items.push_back({"cabinet", cabinet, true, S::PartOf(Washstand, {0, 136, 100, 64})});
     if (state.key) {
-        items.push_back({"key", Part(Thing::Key, W::Key, S::BedroomKey)});
+        items.push_back({"bedroomKey", Part(Thing::Key, W::Key, S::BedroomKey)});
         items.back().placed.turn = 0.12;
     }
     items.push_back(
@@ -88,7 +88,7 @@ Room Bedroom(const BedroomState& state) {
     basin.kind = S::Middle;
     items.push_back({"basin", basin});
     items.push_back({"bed", {Thing::Bed, {1380, 395, 580, 370}}});
-    items.push_back({"lamp", BedsideLamp});
+    items.push_back({"bedsideLamp", BedsideLamp});
     if (state.screwdriver) {
         Placed screwdriver{Thing::Screwdriver, where::BedroomScrewdriver()};
         screwdriver.turn = -0.1;
@@ -104,7 +104,7 @@ Room DresserWall(int openDrawer) {
     light.lights.push_back({1257, 160, 420, Rgb{1.0, 0.85, 0.6, 0.2}});
     Room room{Scene::Dresser, {}, light, {{1257, 150, 120, Rgb{1, 0.85, 0.55, 0.45}}}, 1066};
     auto& items = room.items;
-    items.push_back({"painting", {Thing::Painting, {846, 70, 150, 203}, S::MothArt}});
+    items.push_back({"dresserPainting", {Thing::Painting, {846, 70, 150, 203}, S::MothArt}});
     items.push_back({"dresser", {Thing::Dresser, At(H::Cabinet)}, true});
     for (int drawer = 0; drawer < 3; ++drawer) {
         items.push_back(
@@ -125,10 +125,10 @@ Room DresserWall(int openDrawer) {
     }
     // A candle in its stick on the dresser's top, lit.
     const Placed stick{Thing::Candlestick, {1230, 250, 54, 90}};
-    items.push_back({"candlestick", stick});
+    items.push_back({"dresserCandlestick", stick});
     const Px candle = S::PartOf(stick, S::candlestick::CandleInSocket);
-    items.push_back({"candle", {Thing::Candle, candle}});
-    items.push_back({"rim", {Thing::CandlestickRim, stick.at}});
+    items.push_back({"dresserCandle", {Thing::Candle, candle}});
+    items.push_back({"dresserRim", {Thing::CandlestickRim, stick.at}});
     items.push_back(
         {"flame", {Thing::Flame, S::PartOf({Thing::Candle, candle}, S::candle::FlameAbove)}});
     Placed story{Thing::StoryScroll, At(H::CabinetStory)};

@@ -57,7 +57,7 @@ void AddCandle(Room& room, const Placed& stick, Candle candle) {
     }
     const Px wax = S::PartOf(stick, S::candlestick::CandleInSocket);
     room.items.push_back({"candle", {Thing::Candle, wax}});
-    room.items.push_back({"rim", {Thing::CandlestickRim, stick.at}});
+    room.items.push_back({"holderRim", {Thing::CandlestickRim, stick.at}});
     if (candle == Candle::Lit) {
         const Px flame = S::PartOf({Thing::Candle, wax}, S::candle::FlameAbove);
         room.items.push_back({"flame", {Thing::Flame, flame}});
@@ -144,7 +144,7 @@ Room LivingDesk(const LivingState& state) {
         room.light.lights.push_back({350, 540, 700, Rgb{1.0, 0.8, 0.55, 0.45}});
     }
     auto& items = room.items;
-    items.push_back({"rug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
+    items.push_back({"livingRug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
     items.push_back({"workPainting", WorkPaintingOnWall});
     items.push_back({"specimen", SpecimenStand, true});
     items.push_back({"board",
@@ -165,7 +165,7 @@ Room LivingDesk(const LivingState& state) {
         Placed moth{Thing::Moth, where::BoardMoth(state.wingsSpread), S::Plain,
                     state.wingsSpread ? S::WingsSpread : S::WingsClosed};
         moth.turn = state.wingsSpread ? 0.0 : -M_PI / 2;
-        items.push_back({"boardMoth", moth});
+        items.push_back({"moth", moth});
     }
     return room;
 }
@@ -173,16 +173,16 @@ Room LivingDesk(const LivingState& state) {
 Room LivingDoors(const LivingState& state) {
     Room room = LivingRoom(state.dark, true);
     auto& items = room.items;
-    items.push_back({"rug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
+    items.push_back({"livingRug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
     Placed study = StudyDoor;
     study.state = state.studyOpen ? S::Open : S::Closed;
     study.text = state.studyOpen ? "study" : "书房";
-    items.push_back({"studyDoor", study});
+    items.push_back({"doorB", study});
     if (!state.studyOpen) {
         items.push_back(
             {"studyLock", {Thing::DoorLock, S::PartOf(StudyDoor, S::door::Keyhole), S::DoorB}});
     }
-    items.push_back({"bedroomDoor", BedroomDoor});
+    items.push_back({"doorA", BedroomDoor});
     // Through door A the bedroom's lamp; across the room the big window throws the moon on this
     // wall, on door B and the console.
     room.light.lights.push_back({1440, 400, 700, Rgb{1.0, 0.75, 0.45, state.dark ? 0.25 : 0.35}});
@@ -192,7 +192,7 @@ Room LivingDoors(const LivingState& state) {
     }
     items.push_back({"firePainting", FirePaintingOnWall});
     items.push_back({"console", Console, true});
-    items.push_back({"candlestick", CandlestickOnConsole});
+    items.push_back({"holderCandlestick", CandlestickOnConsole});
     AddCandle(room, CandlestickOnConsole, state.candle);
     if (state.moth) {
         items.push_back({"moth", {Thing::Moth, *state.moth, S::Plain, S::Flying}});
@@ -201,7 +201,7 @@ Room LivingDoors(const LivingState& state) {
         Placed fallen{Thing::Moth, where::FallenMoth(), S::Plain, S::WingsClosed};
         fallen.turn = 1.15;
         fallen.squash = 0.85;
-        items.push_back({"fallenMoth", fallen});
+        items.push_back({"moth", fallen});
     }
     return room;
 }
@@ -209,8 +209,8 @@ Room LivingDoors(const LivingState& state) {
 Room LivingPortrait(const LivingState& state) {
     Room room = LivingRoom(state.dark, false);
     auto& items = room.items;
-    items.push_back({"rug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
-    items.push_back({"lamp", StandingLamp});
+    items.push_back({"livingRug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
+    items.push_back({"floorLamp", StandingLamp});
     items.push_back({"portrait", PortraitOnWall});
     items.push_back({"bookcase", LowBookcase, true});
     Placed book{Thing::SpecimenBook, where::SpecimenSlot()};
@@ -243,8 +243,8 @@ Room LivingWindow(const LivingState& state) {
             {{{600, 100}, {640, 100}, {760, 800}, {640, 800}}, Rgb{0.55, 0.62, 0.9, 0.5}, 40});
         room.light.lights.push_back({700, 760, 420, Rgb{0.6, 0.66, 0.9, 0.45}});
     }
-    items.push_back({"rug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
-    items.push_back({"window", BigWindow});
+    items.push_back({"livingRug", {Thing::Rug, {340, 790, 1240, 300}, S::OfLiving}});
+    items.push_back({"livingWindow", BigWindow});
     Placed curtain = WindowCurtain;
     curtain.state = state.curtain == 0 ? S::Open : state.curtain == 1 ? S::Loose : S::Closed;
     items.push_back({"curtain", curtain});

@@ -54,7 +54,9 @@ enum class Scene {
     Dawn,
 };
 
-// An object of a room, named so that a page can lay one of the game's hotspots over it.
+// An object of a room, named so that a page can lay one of the game's hotspots over it. The name
+// is the object's in every picture of it, in every room (an item's as its item picture names it):
+// the look test holds each name to one family of look.
 struct Item {
     std::string id;
     Placed placed;

@@ -57,13 +57,13 @@ void BedroomPages(Table& t) {
                          {"screw1", Hot("sink", H::BedroomSinkLocked)},
                          {"washstand", Hot("cups", H::BedroomWaterLocked)},
                          {"basin", Hot("cups", H::BedroomWaterLocked)},
-                         {"lamp", Hot("floor", H::BedroomLampLocked)}};
+                         {"bedsideLamp", Hot("floor", H::BedroomLampLocked)}};
     Spots locked = overview;
-    locked["door"] = Hot("doorA", H::BedroomDoorA);
-    locked["lock"] = Hot("doorA", H::BedroomDoorA);
+    locked["doorA"] = Hot("doorA", H::BedroomDoorA);
+    locked["doorALock"] = Hot("doorA", H::BedroomDoorA);
     t.Add("47", Bedroom({.screwdriver = false}), {}, locked);
     Spots unlocked = overview;
-    unlocked["door"] = Hot("enterLiving", H::BedroomExit);
+    unlocked["doorA"] = Hot("enterLiving", H::BedroomExit);
     t.Add("69", Bedroom({.doorOpen = true, .screwdriver = false}), {}, unlocked);
     // What the overview, and the cups' close-up below the basin, show of the sink and the floor
     // as they change, each a patch of its own.
@@ -85,9 +85,10 @@ void BedroomPages(Table& t) {
     }
 
     const Camera door = Camera::Showing(where::DoorALock(), At(H::DoorALock));
-    t.Add("48", Bedroom({.screwdriver = false}), door, {{"lock", Hot("unlockA", H::DoorALock)}});
+    t.Add("48", Bedroom({.screwdriver = false}), door,
+          {{"doorALock", Hot("unlockA", H::DoorALock)}});
     t.Add("50", Bedroom({.doorOpen = true, .screwdriver = false}), door,
-          {{"door", Hot("enterLiving", H::DoorAOpening)}});
+          {{"doorA", Hot("enterLiving", H::DoorAOpening)}});
 
     const Px screwdriver = where::BedroomScrewdriver();
     const Camera floor =
@@ -108,7 +109,7 @@ void BedroomPages(Table& t) {
             spots["rightDoor"] = state.rightOpen ? Hot("sinkRightDoor", H::SinkRightDoorOpen)
                                                  : Hot("sinkRightDoor", H::SinkRightDoorShut);
             if (state.leftOpen && state.key) {
-                spots["key"] = Hot("takeBedroomKey", H::SinkKey);
+                spots["bedroomKey"] = Hot("takeBedroomKey", H::SinkKey);
             }
         }
         BedroomState shown = state;
@@ -187,12 +188,12 @@ void DeskPages(Table& t) {
 // the candlestick under it, and the candlestick's close-up with the moth's flight.
 void DoorsPages(Table& t) {
     const Spots holder{{"console", Hot("holder", H::LivingHolder)},
-                       {"candlestick", Hot("holder", H::LivingHolder)},
+                       {"holderCandlestick", Hot("holder", H::LivingHolder)},
                        {"candle", Hot("holder", H::LivingHolder)},
-                       {"rim", Hot("holder", H::LivingHolder)},
+                       {"holderRim", Hot("holder", H::LivingHolder)},
                        {"firePainting", Hot("firePainting", H::LivingFirePainting)},
-                       {"bedroomDoor", Hot("bedroom", H::BedroomDoor)},
-                       {"studyDoor", Hot("doorB", H::StudyDoorB)},
+                       {"doorA", Hot("bedroom", H::BedroomDoor)},
+                       {"doorB", Hot("doorB", H::StudyDoorB)},
                        {"studyLock", Hot("doorB", H::StudyDoorB)}};
     for (const bool dark : {false, true}) {
         const std::string light = dark ? "Dark" : "Bright";
@@ -211,11 +212,12 @@ void DoorsPages(Table& t) {
     const Camera close = HolderCloseUp();
     const S::Spot painting = Hot("firePainting", H::HolderFirePainting);
     t.Add("110", LivingDoors({.studyOpen = true}), close,
-          {{"firePainting", painting}, {"candlestick", Hot("placeCandle", H::HolderPlaceCandle)}});
+          {{"firePainting", painting},
+           {"holderCandlestick", Hot("placeCandle", H::HolderPlaceCandle)}});
     t.Add("112", LivingDoors({.studyOpen = true, .candle = Candle::Placed}), close,
           {{"firePainting", painting},
            {"candle", Hot("lightCandle", H::HolderLightCandle)},
-           {"rim", Hot("lightCandle", H::HolderLightCandle)}});
+           {"holderRim", Hot("lightCandle", H::HolderLightCandle)}});
     const std::array<Px, 2> flight{{{1120, 150, 170, 120}, {1330, 420, 150, 110}}};
     for (std::size_t frame = 0; frame < flight.size(); ++frame) {
         t.Add(std::to_string(132 + frame),
@@ -227,8 +229,7 @@ void DoorsPages(Table& t) {
     }
     t.Add("134",
           LivingDoors({.dark = true, .studyOpen = true, .candle = Candle::Lit, .mothFallen = true}),
-          close,
-          {{"firePainting", painting}, {"fallenMoth", Hot("takeMoth", H::HolderFallenMoth)}});
+          close, {{"firePainting", painting}, {"moth", Hot("takeMoth", H::HolderFallenMoth)}});
     t.Add("135", LivingDoors({.dark = true, .studyOpen = true, .candle = Candle::Lit}), close,
           {{"firePainting", painting}});
     t.AddPatch(
@@ -271,7 +272,7 @@ void PortraitPages(Table& t) {
 
 // The window's wall: the curtain and its bracket, the sideboard, and the floor the matches fall on.
 void WindowPages(Table& t) {
-    const Spots overview{{"window", Hot("curtain", H::LivingCurtain)},
+    const Spots overview{{"livingWindow", Hot("curtain", H::LivingCurtain)},
                          {"curtain", Hot("curtain", H::LivingCurtain)},
                          {"bolt", Hot("curtain", H::LivingCurtain)},
                          {"sideboard", Hot("sideboard", H::LivingSideboard)},
@@ -353,10 +354,10 @@ void WindowPages(Table& t) {
 // The study, its table with the candle, the green moth, door C and its lock, her painting.
 void StudyPages(Table& t) {
     t.Add("68", Study({.candle = false}), {},
-          {{"wayBack", Hot("leaveStudy", H::StudyExitDoor)},
-           {"painting", Hot("studyPainting", H::StudyPainting)},
+          {{"doorB", Hot("leaveStudy", H::StudyExitDoor)},
+           {"studyPainting", Hot("studyPainting", H::StudyPainting)},
            {"table", Hot("studyShelf", H::StudyShelf)},
-           {"mothLock", Hot("doorC", H::StudyDoorCLock)},
+           {"doorCLock", Hot("doorC", H::StudyDoorCLock)},
            {"greenMoth", Hot("greenMoth", H::StudyGreenMoth)}});
     t.AddPatch("StudyCandle", Study({}), {}, At(H::StudyCandlePatch));
     const Camera table = Camera::Showing(where::StudyTable(), {300, 300, 1320, 760});

@@ -49,8 +49,8 @@ Room Study(const StudyState& state) {
     light.lights.push_back({1430, 360, 620, Rgb{1.0, 0.84, 0.6, 0.42}});
     Room room{Scene::Study, {}, light, {}, 880};
     auto& items = room.items;
-    items.push_back({"wayBack", WayBack});
-    items.push_back({"painting", MothPaintingOnWall});
+    items.push_back({"doorB", WayBack});
+    items.push_back({"studyPainting", MothPaintingOnWall});
     items.push_back({"table", ShelfTable, true, {560, 730, 560, 152}});
     if (state.candle) {
         Placed candle{Thing::Candle, where::StudyCandle()};
@@ -63,9 +63,9 @@ Room Study(const StudyState& state) {
         exit.text = "dawn";
         room.light.lights.push_back({1420, 500, 1400, Rgb{1.0, 0.9, 0.7, 0.8}});
     }
-    items.push_back({"exitDoor", exit});
+    items.push_back({"doorC", exit});
     if (!state.exitOpen) {
-        items.push_back({"mothLock", {Thing::DoorLock, where::MothLock(), S::DoorC}});
+        items.push_back({"doorCLock", {Thing::DoorLock, where::MothLock(), S::DoorC}});
     }
     items.push_back({"greenMoth", RestingMoth});
     return room;

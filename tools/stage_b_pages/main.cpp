@@ -115,7 +115,7 @@ PaintedPage PaintPage(const PageEntry& page, const std::filesystem::path& out) {
                            page.room.light);
             }
             const auto spot = page.spots.find(item.id);
-            const S::PixelBounds ink = layers.Paint(item.placed);
+            const S::PixelBounds ink = layers.Paint(item.placed, item.id);
             if (spot != page.spots.end()) {
                 Painted& entry = hotspots[spot->second.key];
                 entry.key = spot->second.key;

@@ -1,5 +1,6 @@
 // The title's menu entries: a line-drawn icon, a Chinese caption and a small English one, on a
-// transparent picture the screen draws 72 pixels high (painted here at four times that).
+// transparent picture the screen draws 72 pixels high (painted here at four times that). Each
+// has an English variant ("NAME.en"), the English word alone in the caption's place.
 #include <cmath>
 #include <string>
 
@@ -35,7 +36,9 @@ void DrawCaption(const Sheet& sheet, const std::string& text, const TextStyle& s
 }
 
 const TextStyle ChineseCaption{ChineseSerif, 156, false, 10};
-const TextStyle EnglishCaption{LatinSerif, 64, false, 9};
+// Large enough that its capitals stand 9 pixels high on a 1280-pixel-wide screen.
+const TextStyle EnglishCaption{LatinSerif, 88, false, 9};
+const TextStyle EnglishAlone{LatinSerif, 176, false, 4};
 
 double CaptionWidth(const std::string& chinese, const std::string& english) {
     Sheet probe(1, 1);
@@ -53,6 +56,26 @@ void PaintEntry(const std::filesystem::path& file, const ShapePath& icon,
     DrawCaption(sheet, chinese, ChineseCaption, 108, CaptionX);
     DrawCaption(sheet, english, EnglishCaption, 244, CaptionX + 4);
     sheet.Save(file);
+}
+
+// "start.png" gets "start.en.png" beside it: the same icon and the English word alone, in the
+// middle of the entry.
+void PaintEnglishEntry(const std::filesystem::path& file, const ShapePath& icon,
+                       const std::string& english) {
+    Sheet probe(1, 1);
+    const double width = CaptionX + probe.Measure(english, EnglishAlone).width + 40;
+    Sheet sheet(static_cast<int>(std::ceil(width)), EntryHeight);
+    DrawIcon(sheet, icon);
+    DrawCaption(sheet, english, EnglishAlone, 150, CaptionX);
+    std::filesystem::path variant = file;
+    variant.replace_extension(".en.png");
+    sheet.Save(variant);
+}
+
+void PaintBoth(const std::filesystem::path& file, const ShapePath& icon, const std::string& chinese,
+               const std::string& english, const std::string& englishAlone) {
+    PaintEntry(file, icon, chinese, english);
+    PaintEnglishEntry(file, icon, englishAlone);
 }
 
 void QuillIcon(cairo_t* cr) {
@@ -144,10 +167,10 @@ void GramophoneIcon(cairo_t* cr) {
 
 void PaintMenuEntries(const std::filesystem::path& pack) {
     const std::filesystem::path folder = pack / "TitleMenu";
-    PaintEntry(folder / "start.png", QuillIcon, "开始游戏", "NEW GAME");
-    PaintEntry(folder / "notes.png", NotebookIcon, "回放存档", "MEMORIES");
-    PaintEntry(folder / "settings.png", GearIcon, "设置", "SETTINGS");
-    PaintEntry(folder / "exit.png", DoorIcon, "退出游戏", "EXIT");
+    PaintBoth(folder / "start.png", QuillIcon, "开始游戏", "NEW GAME", "New Game");
+    PaintBoth(folder / "notes.png", NotebookIcon, "回放存档", "MEMORIES", "Memories");
+    PaintBoth(folder / "settings.png", GearIcon, "设置", "SETTINGS", "Settings");
+    PaintBoth(folder / "exit.png", DoorIcon, "退出游戏", "EXIT", "Exit");
     // The screen shows only this picture's left 31/94, the gramophone, and draws the
     // caption itself.
     PaintEntry(folder / "continue-source.png", GramophoneIcon, "", "", IconWidth * 94.0 / 31.0);

@@ -6,17 +6,15 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace qm {
 namespace {
-
-bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
-}
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
     const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
@@ -39,16 +37,40 @@ std::filesystem::path ScreenshotFile(const std::filesystem::path& dataDirectory)
     return file;
 }
 
+// The keys the game hears of, by the action they stand for.
+std::optional<Key> GameKey(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Hint;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_TAB:
+            return Key::NextItem;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            // Alt+Enter is the desktop's full screen.
+            return (key.keysym.mod & KMOD_ALT) != 0 ? std::nullopt : std::optional(Key::Confirm);
+        default:
+            return std::nullopt;
+    }
+}
+
 // Desktop keys act on the window itself; the game hears of the others through its input.
 void HandleKeyDown(Engine& engine, const SDL_KeyboardEvent& key, SdlWindow* window) {
     if (key.repeat != 0) {
         return;
     }
-    Input& input = engine.GetInput();
-    if (IsBackKey(key)) {
-        input.InjectKeyDown(Key::Escape);
-    } else if (key.keysym.sym == SDLK_SPACE) {
-        input.InjectKeyDown(Key::Space);
+    if (const std::optional<Key> game = GameKey(key)) {
+        engine.GetInput().InjectKeyDown(*game);
     } else if (window != nullptr && IsFullscreenKey(key)) {
         window->ToggleFullscreen();
     } else if (window != nullptr && key.keysym.sym == SDLK_F12) {
@@ -57,8 +79,64 @@ void HandleKeyDown(Engine& engine, const SDL_KeyboardEvent& key, SdlWindow* wind
 }
 
 void HandleKeyUp(Engine& engine, const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym == SDLK_SPACE) {
-        engine.GetInput().InjectKeyUp(Key::Space);
+    if (const std::optional<Key> game = GameKey(key)) {
+        engine.GetInput().InjectKeyUp(*game);
+    }
+}
+
+std::optional<Key> PadKey(std::uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Confirm;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::NextItem;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::Hint;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Pause;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+void HandlePadButton(Engine& engine, const SDL_ControllerButtonEvent& event) {
+    if (const std::optional<Key> key = PadKey(event.button)) {
+        event.state == SDL_PRESSED ? engine.GetInput().InjectKeyDown(*key)
+                                   : engine.GetInput().InjectKeyUp(*key);
+    }
+}
+
+float AxisValue(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+    constexpr float Full = 32767.0f;
+    return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(controller, axis)) / Full, -1.0f,
+                      1.0f);
+}
+
+// Both axes of the stick that moved; SDL counts y downwards.
+void HandlePadAxis(Engine& engine, const SDL_ControllerAxisEvent& event) {
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.which);
+    if (controller == nullptr) {
+        return;
+    }
+    const auto axis = static_cast<SDL_GameControllerAxis>(event.axis);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        engine.GetInput().InjectStick(Stick::Left,
+                                      {AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTX),
+                                       -AxisValue(controller, SDL_CONTROLLER_AXIS_LEFTY)});
+    } else if (axis == SDL_CONTROLLER_AXIS_RIGHTX || axis == SDL_CONTROLLER_AXIS_RIGHTY) {
+        engine.GetInput().InjectStick(Stick::Right,
+                                      {AxisValue(controller, SDL_CONTROLLER_AXIS_RIGHTX),
+                                       -AxisValue(controller, SDL_CONTROLLER_AXIS_RIGHTY)});
     }
 }
 
@@ -70,8 +148,8 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
     } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         engine.RefreshScreenSize();
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // The key's release goes to another window.
-        engine.GetInput().InjectKeyUp(Key::Space);
+        // The keys' releases go to another window.
+        engine.GetInput().ReleaseAll();
     }
     // A cut-out may be reported only once the window is attached and shown.
     if (event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED ||
@@ -143,7 +221,7 @@ void SdlEventPump::WakeFromWorker() {
     SDL_PushEvent(&event);
 }
 
-void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {
+void SdlEventPump::Poll(Engine& engine, SdlWindow* window, SdlGamepads& gamepads) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -176,6 +254,20 @@ void SdlEventPump::Poll(Engine& engine, SdlWindow* window) {
             case SDL_MOUSEBUTTONUP:
             case SDL_MOUSEMOTION:
                 HandleMouseEvent(engine, event, window);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                gamepads.Open(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                gamepads.Close(event.cdevice.which);
+                engine.GetInput().ReleaseAll();
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                HandlePadButton(engine, event.cbutton);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                HandlePadAxis(engine, event.caxis);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:

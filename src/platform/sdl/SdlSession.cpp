@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlGamepads.h"
 
 namespace qm {
 namespace {
@@ -17,7 +18,10 @@ void ToGameLog(void* /*user*/, int /*category*/, SDL_LogPriority priority, const
 
 }  // namespace
 
+SdlSession::SdlSession() : gamepads_(std::make_unique<SdlGamepads>()) {}
+
 SdlSession::~SdlSession() {
+    gamepads_.reset();
     if (started_) {
         SDL_Quit();
     }
@@ -39,6 +43,11 @@ bool SdlSession::Start(std::string& failure) {
         return false;
     }
     started_ = true;
+    // Plugged-in pads are announced as "added" events, which open them. Without pads the
+    // keyboard, mouse and touch still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("Gamepads are off: ") + SDL_GetError());
+    }
     return true;
 }
 

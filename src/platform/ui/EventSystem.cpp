@@ -77,11 +77,15 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::OnEnabled() {
     pointers_.clear();
+    if (!focus_) {
+        focus_ = std::make_unique<FocusNavigator>(GetEngine());
+    }
     GetEngine().AddSystem(*this);
     CurrentSystem() = this;
 }
 
 void EventSystem::OnDisabled() {
+    focus_->Hide();
     GetEngine().RemoveSystem(*this);
     if (CurrentSystem() == this) {
         CurrentSystem() = nullptr;
@@ -101,62 +105,73 @@ void EventSystem::ProcessInput() {
     if (CurrentSystem() != this) {
         return;
     }
-    bool mouseMoved = false;
+    moved_.clear();
     for (const PointerEvent& event : GetEngine().GetInput().PointerEvents()) {
         // A handler may have switched this system off.
         if (CurrentSystem() != this) {
             return;
         }
-        Pointer& pointer = PointerFor(event.pointerId);
-        const Vector2 position{event.x, event.y};
-        pointer.data.delta = pointer.known ? position - pointer.data.position : Vector2{};
-        pointer.data.position = position;
-        pointer.known = true;
-        mouseMoved = mouseMoved || event.pointerId == Input::MousePointerId;
-        switch (event.phase) {
-            case PointerPhase::Down:
-                if (pointer.down) {
-                    Release(pointer, true);
-                }
-                Press(pointer);
-                EndTapsOfAGesture();
-                break;
-            case PointerPhase::Move:
-                Move(pointer);
-                break;
-            case PointerPhase::Up:
-                Release(pointer, false);
-                break;
-            case PointerPhase::Cancel:
-                Release(pointer, true);
-                break;
+        Play(event);
+    }
+    for (const PointerEvent& event : focus_->Process()) {
+        if (CurrentSystem() != this) {
+            return;
         }
+        Play(event);
     }
     std::erase_if(pointers_, [](const Pointer& pointer) {
-        return pointer.data.pointerId != Input::MousePointerId && !pointer.down;
+        return Input::IsTouch(pointer.data.pointerId) && !pointer.down;
     });
-    // What lies under a resting mouse changes when the screen is rebuilt.
-    if (!mouseMoved) {
-        for (Pointer& pointer : pointers_) {
-            if (pointer.data.pointerId == Input::MousePointerId && pointer.known) {
-                RaycastHit hit;
-                UpdateHover(pointer, Raycast(pointer.data.position, hit) ? hit.element : nullptr);
-            }
+    // What lies under a resting mouse (or the pad's pointer) changes when the screen is rebuilt.
+    for (Pointer& pointer : pointers_) {
+        if (!Input::IsTouch(pointer.data.pointerId) && pointer.known &&
+            std::find(moved_.begin(), moved_.end(), pointer.data.pointerId) == moved_.end()) {
+            RaycastHit hit;
+            UpdateHover(pointer, Raycast(pointer.data.position, hit) ? hit.element : nullptr);
         }
     }
     ShowPointerShape();
 }
 
+void EventSystem::Play(const PointerEvent& event) {
+    Pointer& pointer = PointerFor(event.pointerId);
+    const Vector2 position{event.x, event.y};
+    pointer.data.delta = pointer.known ? position - pointer.data.position : Vector2{};
+    pointer.data.position = position;
+    pointer.known = true;
+    if (std::find(moved_.begin(), moved_.end(), event.pointerId) == moved_.end()) {
+        moved_.push_back(event.pointerId);
+    }
+    switch (event.phase) {
+        case PointerPhase::Down:
+            if (pointer.down) {
+                Release(pointer, true);
+            }
+            Press(pointer);
+            EndTapsOfAGesture();
+            break;
+        case PointerPhase::Move:
+            Move(pointer);
+            break;
+        case PointerPhase::Up:
+            Release(pointer, false);
+            break;
+        case PointerPhase::Cancel:
+            Release(pointer, true);
+            break;
+    }
+}
+
 // Two fingers down at once are a gesture (the hotspot hint), not taps: neither clicks.
 void EventSystem::EndTapsOfAGesture() {
-    const auto touchesDown = std::count_if(
-        pointers_.begin(), pointers_.end(),
-        [](const Pointer& p) { return p.data.pointerId != Input::MousePointerId && p.down; });
+    const auto touchesDown =
+        std::count_if(pointers_.begin(), pointers_.end(),
+                      [](const Pointer& p) { return Input::IsTouch(p.data.pointerId) && p.down; });
     if (touchesDown < 2) {
         return;
     }
     for (Pointer& pointer : pointers_) {
-        if (pointer.data.pointerId != Input::MousePointerId) {
+        if (Input::IsTouch(pointer.data.pointerId)) {
             pointer.eligibleForClick = false;
         }
     }
@@ -244,7 +259,7 @@ void EventSystem::Press(Pointer& pointer) {
 }
 
 void EventSystem::Move(Pointer& pointer) {
-    if (pointer.down || pointer.data.pointerId == Input::MousePointerId) {
+    if (pointer.down || !Input::IsTouch(pointer.data.pointerId)) {
         RaycastHit hit;
         UpdateHover(pointer, Raycast(pointer.data.position, hit) ? hit.element : nullptr);
     }
@@ -300,11 +315,7 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
     pointer.data.dragging = false;
     pointer.pressed.Reset();
     pointer.dragged.Reset();
-    if (pointer.data.pointerId == Input::MousePointerId) {
-        UpdateHover(pointer, target);
-    } else {
-        UpdateHover(pointer, nullptr);
-    }
+    UpdateHover(pointer, Input::IsTouch(pointer.data.pointerId) ? nullptr : target);
 }
 
 // Enter and exit for the elements between the hit and the root that changed.

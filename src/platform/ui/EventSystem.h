@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/EngineSystem.h"
 #include "platform/Handle.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/PointerInfo.h"
 #include "platform/ui/UIRaycaster.h"
 
@@ -14,11 +16,12 @@ namespace qm {
 class Element;
 class Selectable;
 
-// Turns this frame's pointer changes into UI events: enter and exit (the mouse as it moves, a
-// touch while it is down), press, release, click on the element pressed and released, and
-// begin drag, drag and end drag. Mouse and every touch are separate pointers. Targets are held
-// by handle, so a handler may destroy the tree it sits in. Put it on an object of the scene;
-// the newest enabled one is current and the only one working.
+// Turns this frame's pointer changes into UI events: enter and exit (the mouse and the pad's
+// pointer as they move, a touch while it is down), press, release, click on the element
+// pressed and released, and begin drag, drag and end drag. Mouse, the pad's pointer and every
+// touch are separate pointers; the pad's is played by the keyboard's and pad's focus. Targets
+// are held by handle, so a handler may destroy the tree it sits in. Put it on an object of the
+// scene; the newest enabled one is current and the only one working.
 class EventSystem : public Behaviour, public EngineSystem {
 public:
     static constexpr float DefaultDragThreshold = 10.0f;
@@ -43,6 +46,13 @@ public:
     static const Element* TapTargetAt(const Element* hit);
 
     void ProcessInput() override;
+    // The system's frames (the engine asks each behaviour for its own as a behaviour).
+    double NextFrameDue() const override {
+        return focus_ ? focus_->NextFrameDue() : EngineSystem::NextFrameDue();
+    }
+
+    // The keyboard's and pad's focus; none before the system is first enabled.
+    const FocusNavigator* Focus() const { return focus_.get(); }
 
 protected:
     void OnEnabled() override;
@@ -59,6 +69,7 @@ private:
         std::vector<Handle<Element>> entered;  // hit element and its ancestors, hit first
     };
 
+    void Play(const PointerEvent& event);
     Pointer& PointerFor(std::int64_t pointerId);
     void Press(Pointer& pointer);
     void Move(Pointer& pointer);
@@ -73,6 +84,8 @@ private:
     float dragThreshold_ = DefaultDragThreshold;
     Handle<Selectable> selected_;
     std::vector<Pointer> pointers_;
+    std::vector<std::int64_t> moved_;  // pointers with an event this frame
+    std::unique_ptr<FocusNavigator> focus_;
     std::vector<Handle<Element>> chain_;
     UIRaycaster raycaster_;
     bool registered_ = false;

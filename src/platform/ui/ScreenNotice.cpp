@@ -54,7 +54,7 @@ Element& ScreenNotice::Panel() {
     Text& text = panel.AddElement("Notice Text").AddBehaviour<Text>();
     text.GetElement().Transform().SetArea({0.0f, 0.0f, 1.0f, 1.0f});
     text.SetFont(FontAsset::Get(GetEngine().GetResources(), sans));
-    text.SetText(ScreenshotText);
+    text.SetText(GetEngine().Texts().Translate(ScreenshotText));
     text.SetFontSize(26.0f);
     text.SetColor({0.95f, 0.92f, 0.85f, 1.0f});
     text.SetAlignment(TextAlignment::Center);

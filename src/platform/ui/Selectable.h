@@ -22,6 +22,10 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // The own flag and every canvas group above.
     bool IsInteractable() const;
+    // Whether the keyboard's and the pad's focus stops on it (a control they reach another way,
+    // such as the menu button that Escape and Start open, need not).
+    bool Navigable() const { return navigable_; }
+    void SetNavigable(bool navigable) { navigable_ = navigable; }
 
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition);
@@ -48,6 +52,7 @@ private:
     void StartTint(bool instant);
 
     bool interactable_ = true;
+    bool navigable_ = true;
     Transition transition_ = Transition::ColorTint;
     TintColors colors_;
     Handle<Graphic> targetGraphic_;
